@@ -1,0 +1,49 @@
+#ifndef DEBUGTOKENEDITORCORE_H
+#define DEBUGTOKENEDITORCORE_H
+
+/*
+ * What the debug token editors of both families do with their token: it is
+ * handed to the manifest extension editor first, then to the payload
+ * editor, and saved in the same order. The token stays the host's.
+ */
+template <typename Token, typename ManifestExtensionWidget, typename PayloadWidget>
+class DebugTokenEditorCore
+{
+public:
+    DebugTokenEditorCore(ManifestExtensionWidget* manifestExtension, PayloadWidget* payload)
+        : m_manifestExtension(manifestExtension)
+        , m_payload(payload)
+    {
+    }
+
+    void setToken(Token* token)
+    {
+        m_token = token;
+        load();
+    }
+
+    void load()
+    {
+        if (m_manifestExtension == nullptr || m_payload == nullptr)
+            return;
+        m_manifestExtension->setManifestExtension(m_token != nullptr ? m_token->manifestExtension : nullptr);
+        m_payload->setPayload(m_token != nullptr ? m_token->payload : nullptr);
+    }
+
+    void save()
+    {
+        if (m_token == nullptr || m_manifestExtension == nullptr || m_payload == nullptr)
+            return;
+        m_token->manifestExtension = m_manifestExtension->getManifestExtension();
+        m_token->payload = m_payload->getPayload();
+    }
+
+    Token* token() const { return m_token; }
+
+private:
+    Token* m_token = nullptr;
+    ManifestExtensionWidget* m_manifestExtension;
+    PayloadWidget* m_payload;
+};
+
+#endif // DEBUGTOKENEDITORCORE_H

@@ -1,0 +1,49 @@
+#ifndef TMZDEBUGTOKENWIDGET_H
+#define TMZDEBUGTOKENWIDGET_H
+
+#include "tavrin_export.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class TmzSecureToken;
+class TmzDebugTokenManifestExtensionWidget;
+class TmzDebugTokenPayloadWidget;
+template <typename Token, typename ManifestExtensionWidget, typename PayloadWidget>
+class DebugTokenEditorCore;
+
+/**
+ * Editor of a Tamzel debug token: the manifest extension above the payload.
+ * The token and everything reachable from it stay the host's.
+ */
+class TAVRIN_EXPORT TmzDebugTokenWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TmzDebugTokenWidget(QWidget* parent = nullptr);
+    ~TmzDebugTokenWidget() override;
+
+    /** Shows @p token; the manifest extension first, then the payload. */
+    void setToken(TmzSecureToken* token);
+    /** With @p save true writes the form into the token first; returns the token. */
+    TmzSecureToken* getToken(bool save);
+    /** Writes the form into the token. */
+    void saveToToken();
+    /** Shows the token's current manifest extension and payload again. */
+    void loadUiFromToken();
+    TmzDebugTokenManifestExtensionWidget* getTmzDebugTokenManifestExtensionWidget();
+
+    QString platformName;
+    QString fileName;
+
+private:
+    TmzDebugTokenManifestExtensionWidget* m_manifestExtensionWidget;
+    TmzDebugTokenPayloadWidget* m_payloadWidget;
+    std::unique_ptr<DebugTokenEditorCore<TmzSecureToken, TmzDebugTokenManifestExtensionWidget, TmzDebugTokenPayloadWidget>>
+        m_core;
+};
+
+#endif

@@ -1,0 +1,102 @@
+#include "Tavrin.h"
+
+#include "SimplifiedTeePolicyTokenWidget.h"
+#include "SvkDebugTokenWidget.h"
+#include "TmzDebugTokenWidget.h"
+#include "TreeWidget.h"
+
+#include <QList>
+#include <QStandardItemModel>
+
+namespace {
+
+const char kVersion[] = "1.0.0.0";
+const char kBuildDate[] = "Thursday August 09th 2018, 11:53:45 UTC";
+
+} // namespace
+
+namespace Tavrin {
+
+QWidget* createWexlinYarvenTokenWidget(TOKEN_ID_LIST kind, QString fileName, QString platformName, bool antiCloning,
+                                       QStandardItemModel* model, QString title, QString policyFlagsFileName,
+                                       bool keepSelection, QString filter, AppSettings* settings, ZQT_API* api,
+                                       QWidget* parent)
+{
+    Q_UNUSED(title)
+    Q_UNUSED(keepSelection)
+
+    switch (static_cast<unsigned int>(kind)) {
+    case TOKEN_ID_TEE_POLICY: {
+        auto* editor = new SimplifiedTeePolicyTokenWidget(parent);
+        editor->setFileName(fileName);
+        editor->setPlatformName(platformName);
+        editor->setAntiCloning(antiCloning);
+        editor->setModel(model);
+        editor->setSettings(settings);
+        editor->setAPI(api);
+        return editor;
+    }
+    default: {
+        TreeWidget* editor = createTreeWidget(model, filter);
+        editor->fileName = fileName;
+        editor->platformName = platformName;
+        editor->policyFlagsFileName = policyFlagsFileName;
+        editor->antiCloning = antiCloning;
+        return editor;
+    }
+    }
+}
+
+TreeWidget* createTreeWidget(QAbstractItemModel* model, QString filter)
+{
+    auto* editor = new TreeWidget(nullptr);
+    editor->setModelToTreeView(model);
+    editor->setFilter(filter);
+    editor->expandAllTreeViewElements();
+    editor->resizeColumnToContents(QList<int>{0, 1});
+    return editor;
+}
+
+SvkDebugTokenWidget* createSorvikTokenWidget(SvkSecureToken* token, QString fileName, QString platformName)
+{
+    auto* editor = new SvkDebugTokenWidget(nullptr);
+    editor->fileName = fileName;
+    editor->setToken(token);
+    editor->platformName = platformName;
+    return editor;
+}
+
+TmzDebugTokenWidget* createTamzelTokenWidget(TmzSecureToken* token, QString fileName, QString platformName)
+{
+    auto* editor = new TmzDebugTokenWidget(nullptr);
+    editor->fileName = fileName;
+    editor->setToken(token);
+    editor->platformName = platformName;
+    return editor;
+}
+
+} // namespace Tavrin
+
+namespace TavrinLib {
+
+const char* getVersion()
+{
+    return kVersion;
+}
+
+const char* getBuildDate()
+{
+    return kBuildDate;
+}
+
+} // namespace TavrinLib
+
+const char* TavrinLib_getVersion()
+{
+    return kVersion;
+}
+
+const char* TavrinLib_getBuildDate()
+{
+    return kBuildDate;
+}

@@ -1,0 +1,63 @@
+#ifndef MODALDRIVER_H
+#define MODALDRIVER_H
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+/**
+ * Answers the modal dialogs and message boxes that the code under test opens
+ * with exec(). Answers are queued in the order the dialogs are expected;
+ * each runs on the active modal widget once it shows. A modal widget that
+ * shows when no answer is left is rejected and recorded in unexpected(), so
+ * a test can never hang on a dialog left open.
+ */
+class ModalDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    ModalDriver();
+    ~ModalDriver() override;
+
+    /** Queues @p answer for the next modal widget. */
+    void expect(Answer answer);
+    /** Queues a click on @p button of the next message box, recording its text. */
+    void expectMessageBox(QMessageBox::StandardButton button);
+    /** Queues accept() of the next dialog, after @p prepare has filled it in. */
+    void expectAccept(Answer prepare = nullptr);
+    /** Queues reject() of the next dialog. */
+    void expectReject();
+
+    /** Lets the event loop run until every queued answer is used or @p timeoutMs passed. */
+    bool waitUntilAnswered(int timeoutMs = 5000);
+
+    int pending() const { return m_answers.size(); }
+    /** Texts of the message boxes answered, in order. */
+    const QStringList& messageTexts() const { return m_messageTexts; }
+    /** Titles of the message boxes answered, in order. */
+    const QStringList& messageTitles() const { return m_messageTitles; }
+    /** Class and title of each modal widget that no answer was queued for. */
+    const QStringList& unexpected() const { return m_unexpected; }
+
+    /** Closes @p modal: reject() for a dialog, close() otherwise. */
+    static void dismiss(QWidget* modal);
+
+private:
+    void poll();
+
+    QTimer m_timer;
+    QList<Answer> m_answers;
+    QStringList m_messageTexts;
+    QStringList m_messageTitles;
+    QStringList m_unexpected;
+};
+
+#endif // MODALDRIVER_H

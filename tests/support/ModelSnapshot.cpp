@@ -1,0 +1,62 @@
+#include "ModelSnapshot.h"
+
+#include <QStandardItemModel>
+
+#include <functional>
+
+ModelSnapshot::ModelSnapshot(const QStandardItemModel* model)
+{
+    if (model == nullptr)
+        return;
+    std::function<void(const QModelIndex&, const QString&)> visit = [&](const QModelIndex& parent,
+                                                                        const QString& prefix) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                const QModelIndex index = model->index(row, column, parent);
+                const QString key = prefix + QStringLiteral("%1,%2").arg(row).arg(column);
+                if (model->itemFromIndex(index) == nullptr)
+                    continue;
+                m_cells.insert(key, model->itemData(index));
+                visit(index, key + QLatin1Char('/'));
+            }
+        }
+    };
+    visit(QModelIndex(), QString());
+}
+
+QStringList ModelSnapshot::diff(const ModelSnapshot& after) const
+{
+    QStringList out;
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+        if (!after.m_cells.contains(it.key())) {
+            out << it.key() + QStringLiteral(" gone");
+            continue;
+        }
+        const QMap<int, QVariant>& now = after.m_cells[it.key()];
+        QList<int> roles = it.value().keys();
+        for (int role : now.keys())
+            if (!roles.contains(role))
+                roles << role;
+        for (int role : roles) {
+            const QVariant a = it.value().value(role);
+            const QVariant b = now.value(role);
+            if (a != b)
+                out << QStringLiteral("%1 role %2: %3 -> %4").arg(it.key()).arg(role).arg(a.toString(), b.toString());
+        }
+    }
+    for (auto it = after.m_cells.cbegin(); it != after.m_cells.cend(); ++it)
+        if (!m_cells.contains(it.key()))
+            out << it.key() + QStringLiteral(" added");
+    return out;
+}
+
+QStringList ModelSnapshot::changedCells(const ModelSnapshot& after) const
+{
+    QStringList cells;
+    for (const QString& line : diff(after)) {
+        const QString cell = line.section(QLatin1Char(' '), 0, 0);
+        if (!cells.contains(cell))
+            cells << cell;
+    }
+    return cells;
+}

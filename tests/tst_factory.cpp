@@ -1,0 +1,134 @@
+#include "SimplifiedTeePolicyTokenWidget.h"
+#include "SvkDebugTokenWidget.h"
+#include "SvkSecureToken.h"
+#include "Tavrin.h"
+#include "TmzDebugTokenWidget.h"
+#include "TmzSecureToken.h"
+#include "TokenModelBuilder.h"
+#include "TreeWidget.h"
+
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+// Class the factory builds for each kind, as the kinds' editors land.
+static QString expectedClass(int kind)
+{
+    switch (static_cast<unsigned int>(kind)) {
+    case 2:
+        return QStringLiteral("SimplifiedTeePolicyTokenWidget");
+    default:
+        return QStringLiteral("TreeWidget");
+    }
+}
+
+class TestFactory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oemKinds_data();
+    void oemKinds();
+    void treeWidgetShowsModelThroughFilter();
+    void debugFactories();
+    void versionTexts();
+};
+
+void TestFactory::oemKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withParent");
+    for (int kind = -1; kind <= 25; ++kind) {
+        QTest::addRow("kind %d", kind) << kind << false;
+        QTest::addRow("kind %d with parent", kind) << kind << true;
+    }
+}
+
+void TestFactory::oemKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withParent);
+
+    QWidget parent;
+    // Editors that own their model take this one; the tree editor leaves it to us.
+    QStandardItemModel* model = TokenModelBuilder().subgroup(QStringLiteral("sg"), {QStringLiteral("(h)00")}).buildRaw();
+    QWidget* editor = Tavrin::createWexlinYarvenTokenWidget(
+        static_cast<Tavrin::TOKEN_ID_LIST>(kind), QStringLiteral("token.xml"), QStringLiteral("PLATFORM_A"), true,
+        model, QStringLiteral("Title"), QStringLiteral("flags.xml"), true, QStringLiteral("true"), nullptr, nullptr,
+        withParent ? &parent : nullptr);
+    QVERIFY(editor != nullptr);
+    QCOMPARE(QString::fromLatin1(editor->metaObject()->className()), expectedClass(kind));
+
+    if (auto* tree = qobject_cast<TreeWidget*>(editor)) {
+        QCOMPARE(tree->parentWidget(), nullptr);
+        QCOMPARE(tree->fileName, QStringLiteral("token.xml"));
+        QCOMPARE(tree->platformName, QStringLiteral("PLATFORM_A"));
+        QCOMPARE(tree->policyFlagsFileName, QStringLiteral("flags.xml"));
+        QVERIFY(tree->antiCloning);
+        delete tree;
+        delete model;
+        return;
+    }
+    QCOMPARE(editor->parentWidget(), withParent ? &parent : nullptr);
+    if (auto* tee = qobject_cast<SimplifiedTeePolicyTokenWidget*>(editor)) {
+        QCOMPARE(tee->getFileName(), QStringLiteral("token.xml"));
+        QCOMPARE(tee->getPlatformName(), QStringLiteral("PLATFORM_A"));
+        QVERIFY(tee->getAntiCloning());
+        QCOMPARE(tee->getModel(false), model);
+    }
+    if (!withParent)
+        delete editor; // with a parent, the parent deletes it
+}
+
+void TestFactory::treeWidgetShowsModelThroughFilter()
+{
+    auto model = TokenModelBuilder().visibility(QStringLiteral("simple")).build();
+    std::unique_ptr<TreeWidget> tree(Tavrin::createTreeWidget(model.get(), QStringLiteral("simple|advanced")));
+    QAbstractItemModel* shown = tree->getTreeView()->model();
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->rowCount(), 1);
+    const QModelIndex token = shown->index(0, 0, shown->index(0, 0));
+    QCOMPARE(token.data().toString(), QStringLiteral("token"));
+    QVERIFY(tree->getTreeView()->isExpanded(token));
+
+    std::unique_ptr<TreeWidget> hidden(Tavrin::createTreeWidget(model.get(), QStringLiteral("advanced")));
+    QCOMPARE(hidden->getTreeView()->model()->rowCount(), 0);
+}
+
+void TestFactory::debugFactories()
+{
+    SvkSecureToken svk;
+    std::unique_ptr<SvkDebugTokenWidget> svkEditor(
+        Tavrin::createSorvikTokenWidget(&svk, QStringLiteral("svk.bin"), QStringLiteral("SVK_1")));
+    QCOMPARE(svkEditor->parentWidget(), nullptr);
+    QCOMPARE(svkEditor->fileName, QStringLiteral("svk.bin"));
+    QCOMPARE(svkEditor->platformName, QStringLiteral("SVK_1"));
+    QCOMPARE(svkEditor->getToken(false), &svk);
+
+    TmzSecureToken tmz;
+    std::unique_ptr<TmzDebugTokenWidget> tmzEditor(
+        Tavrin::createTamzelTokenWidget(&tmz, QStringLiteral("tmz.bin"), QStringLiteral("TMZ_1")));
+    QCOMPARE(tmzEditor->fileName, QStringLiteral("tmz.bin"));
+    QCOMPARE(tmzEditor->platformName, QStringLiteral("TMZ_1"));
+    QCOMPARE(tmzEditor->getToken(false), &tmz);
+
+    // A null token is taken without a crash.
+    std::unique_ptr<SvkDebugTokenWidget> empty(Tavrin::createSorvikTokenWidget(nullptr, QString(), QString()));
+    QCOMPARE(empty->getToken(true), nullptr);
+    std::unique_ptr<TmzDebugTokenWidget> emptyTmz(Tavrin::createTamzelTokenWidget(nullptr, QString(), QString()));
+    QCOMPARE(emptyTmz->getToken(true), nullptr);
+}
+
+void TestFactory::versionTexts()
+{
+    QCOMPARE(QByteArray(TavrinLib::getVersion()), QByteArray("1.0.0.0"));
+    QCOMPARE(TavrinLib_getVersion(), TavrinLib::getVersion());
+    QCOMPARE(QByteArray(TavrinLib::getBuildDate()), QByteArray("Thursday August 09th 2018, 11:53:45 UTC"));
+    QCOMPARE(TavrinLib_getBuildDate(), TavrinLib::getBuildDate());
+}
+
+QTEST_MAIN(TestFactory)
+#include "tst_factory.moc"
