@@ -22,8 +22,8 @@ public:
         DEBUG_CONFIG_FLAG_RAVDIN_ROM_TRACKING = 2,   ///< "Enable Ravdin ROM Tracking"
         DEBUG_CONFIG_FLAG_DCU_ORVEX_PERSONALITY = 4, ///< "Enable DCU Orvex Personality"
         DEBUG_CONFIG_FLAG_DCU_OEM_PERSONALITY = 8,   ///< "Enable DCU OEM Personality"
-        DEBUG_CONFIG_FLAG_RAVDIN_PTI_TRACKING = 16,   ///< "Enable Ravdin PTI Tracking"
-        DEBUG_CONFIG_FLAG_DISABLE_HDCP = 32,          ///< "Disable HDCP"
+        DEBUG_CONFIG_FLAG_RAVDIN_PTI_TRACKING = 16,  ///< "Enable Ravdin PTI Tracking"
+        DEBUG_CONFIG_FLAG_DISABLE_HDCP = 32,         ///< "Disable HDCP"
     };
 
     /** Ticks the boxes and shows @p p_nValue, which becomes the stored flags value. */
