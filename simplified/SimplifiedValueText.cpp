@@ -17,9 +17,12 @@ QString decodeCharacters(const QString& value)
             const QString pair = digits.mid(i, 2);
             if (pair == QLatin1String("00"))
                 continue;
+            // A pair that is not hexadecimal reads as code 0, which no
+            // value field takes: it is dropped like a zero byte.
             bool ok = false;
             const uint code = pair.toUInt(&ok, 16);
-            result.append(QChar(ok ? code : 0u));
+            if (ok && code != 0)
+                result.append(QChar(code));
         }
         return result;
     }

@@ -50,7 +50,7 @@ void TestSerialNumber::decoding_data()
 
     QTest::newRow("(s) and fifteen digits") << "(s)356938035643809" << "356938035643809" << "(s)356938035643809";
     QTest::newRow("(h) ASCII codes, zero bytes dropped")
-        << "(h)3335363933380000" << "335693" << "(s)335693";
+        << "(h)3335363933380000" << "356938" << "(s)356938";
     QTest::newRow("(h) odd digit count") << "(h)131" << "1" << "(s)1";
     QTest::newRow("(h) 00 in the middle joins") << "(h)410042" << "AB" << "(s)AB";
     QTest::newRow("(h) non-hex pair dropped by the mask") << "(h)41zz42" << "AB" << "(s)AB";
@@ -117,7 +117,8 @@ void TestSerialNumber::missingNodes()
     const ModelSnapshot before(model);
     editor.getModel(true);
     // An untouched editor writes back what it read: nothing changes.
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
+    const QStringList diff = before.diff(ModelSnapshot(model));
+    QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
 
     // The serial number still loads when only the IMEI's value cell is gone.
     const QString dropped = path.toString();
