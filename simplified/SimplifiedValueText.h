@@ -11,7 +11,7 @@ namespace SimplifiedValueText {
 /**
  * Turns a stored character value into the text to show: after "(h)" the
  * hexadecimal pairs become characters (a "00" pair is dropped, an odd digit
- * count gets a leading "0", a pair that is not hexadecimal gives code 0);
+ * count gets a leading "0", a pair that is not hexadecimal is dropped too);
  * a "(s)" prefix is removed; any other text is returned as it is.
  */
 QString decodeCharacters(const QString& value);
