@@ -358,7 +358,10 @@ bool SPIDWidget::loadSpidXml()
         return false;
     }
     const QByteArray aContent = kFile.readAll();
-    m_kQuery.setFocus(QString::fromLatin1(aContent.constData()));
+    // A map that does not parse leaves an empty document behind, so that
+    // every lookup selects nothing instead of failing to run.
+    if (!m_kQuery.setFocus(QString::fromLatin1(aContent.constData())))
+        m_kQuery.setFocus(QStringLiteral("<SPID_XML_Map_and_Values/>"));
     kFile.close();
     return true;
 }

@@ -129,6 +129,7 @@ class TestSpidWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void constructionState();
     void lookups_data();
     void lookups();
@@ -141,7 +142,8 @@ private slots:
     void treeGaps_data();
     void treeGaps();
     void customFieldsTakeFourHexDigits();
-    void mapMissing();
+    void mapUnreadable_data();
+    void mapUnreadable();
 };
 
 void TestSpidWidget::constructionState()
@@ -582,24 +584,53 @@ void TestSpidWidget::customFieldsTakeFourHexDigits()
     QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1String("; "))));
 }
 
-void TestSpidWidget::mapMissing()
+void TestSpidWidget::initTestCase()
 {
+    // Both maps are built in; only the sample map stands at the host's path
+    // unless a test swaps them.
+    Q_CLEANUP_RESOURCE(spidmapmalformed);
+}
+
+void TestSpidWidget::mapUnreadable_data()
+{
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QStringList>("vendors");
+
+    QTest::newRow("map missing: warning, empty vendor list") << true << QStringList();
+    QTest::newRow("map not well-formed: nothing selected") << false << QStringList{"Custom...=0x"};
+}
+
+void TestSpidWidget::mapUnreadable()
+{
+    QFETCH(bool, missing);
+    QFETCH(QStringList, vendors);
+
     Q_CLEANUP_RESOURCE(spidmap);
+    if (!missing)
+        Q_INIT_RESOURCE(spidmapmalformed);
     ModalDriver driver;
-    driver.expectMessageBox(QMessageBox::Ok);
+    if (missing)
+        driver.expectMessageBox(QMessageBox::Ok);
     auto w = std::make_unique<SPIDWidget>();
     QCOMPARE(driver.pending(), 0);
-    QCOMPARE(driver.messageTitles(), QStringList{QStringLiteral("Open file error")});
-    QCOMPARE(driver.messageTexts(), QStringList{QStringLiteral("Couldn't open the SPID XML file. Loading aborted.")});
-    QCOMPARE(combo(*w, QStringLiteral("VendorID"))->count(), 0);
+    if (missing) {
+        QCOMPARE(driver.messageTitles(), QStringList{QStringLiteral("Open file error")});
+        QCOMPARE(driver.messageTexts(),
+                 QStringList{QStringLiteral("Couldn't open the SPID XML file. Loading aborted.")});
+    }
+    QCOMPARE(entries(combo(*w, QStringLiteral("VendorID"))), vendors);
     QVERIFY(!combo(*w, QStringLiteral("CustomerID"))->isEnabled());
 
-    // Without a map the composer still shows every identifier it is given.
+    // The composer still shows every identifier it is given, even though
+    // no list holds a platform family to choose.
     QVERIFY(!setIDs(*w, {"(h)1a2b", "(h)0101", "(h)0201", "(h)0021", "(h)0301", "(h)0401"}));
     QCOMPARE(fields(*w), QStringList({"0x1a2b", "0x0101", "0x0201", "0x0021", "0x0301", "0x0401"}));
     QCOMPARE(total(*w), QStringLiteral("01:01:2b:1a:01:02:21:00:01:03:01:04"));
     QCOMPARE(checkedType(*w), QStringLiteral("Tablet"));
     w.reset();
+
+    if (!missing)
+        Q_CLEANUP_RESOURCE(spidmapmalformed);
     Q_INIT_RESOURCE(spidmap);
     QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1String("; "))));
 }
