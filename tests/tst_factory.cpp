@@ -1,4 +1,5 @@
 #include "SimplifiedSerialNumberTokenWidget.h"
+#include "SimplifiedSpidTokenWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
 #include "SvkSecureToken.h"
@@ -19,6 +20,8 @@
 static QString expectedClass(int kind)
 {
     switch (static_cast<unsigned int>(kind)) {
+    case 1:
+        return QStringLiteral("SimplifiedSpidTokenWidget");
     case 2:
         return QStringLiteral("SimplifiedTeePolicyTokenWidget");
     case 5:
@@ -84,6 +87,12 @@ void TestFactory::oemKinds()
     }
     if (auto* serial = qobject_cast<SimplifiedSerialNumberTokenWidget*>(editor))
         QCOMPARE(serial->getModel(false), model);
+    if (auto* spid = qobject_cast<SimplifiedSpidTokenWidget*>(editor)) {
+        QCOMPARE(spid->fileName, QStringLiteral("token.xml"));
+        QCOMPARE(spid->platformName, QStringLiteral("PLATFORM_A"));
+        QVERIFY(spid->antiCloning);
+        QCOMPARE(spid->getModel(false), model);
+    }
     if (!withParent)
         delete editor; // with a parent, the parent deletes it
 }
