@@ -425,7 +425,8 @@ void PolicyFlagsSelectionEditor::on_radioButton_Manual_clicked()
         if (flag != nullptr)
             setFlag(value, flag->bit);
     }
-    ui->lineEdit_ManualFlagValue->setText(Converter::convertByteArrayToHexString(value, kValueSize, false, true, false));
+    ui->lineEdit_ManualFlagValue->setText(
+        Converter::convertByteArrayToHexString(value, kValueSize, false, true, false));
 }
 
 void PolicyFlagsSelectionEditor::on_radioButton_Automatic_clicked()
