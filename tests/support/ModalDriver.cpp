@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 
 ModalDriver::ModalDriver()
 {
@@ -63,6 +65,27 @@ void ModalDriver::expectAccept(Answer prepare)
 void ModalDriver::expectReject()
 {
     expect([](QWidget* modal) { dismiss(modal); });
+}
+
+void ModalDriver::expectFile(const QString& path, Answer inspect)
+{
+    expect([this, path, inspect](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) {
+            m_unexpected << QStringLiteral("%1 \"%2\" (a file dialog was expected)")
+                                .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle());
+            dismiss(modal);
+            return;
+        }
+        if (inspect)
+            inspect(dialog);
+        // selectFile() leaves the name field alone while it has the focus,
+        // so the path is typed there as a user would.
+        dialog->selectFile(path);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+    });
 }
 
 bool ModalDriver::waitUntilAnswered(int timeoutMs)
