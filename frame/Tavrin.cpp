@@ -1,5 +1,7 @@
 #include "Tavrin.h"
 
+#include "SimplifiedFruTokenWidget.h"
+#include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
@@ -43,6 +45,25 @@ QWidget* createWexlinYarvenTokenWidget(TOKEN_ID_LIST kind, QString fileName, QSt
         editor->setPlatformName(platformName);
         editor->setAntiCloning(antiCloning);
         editor->setModel(model);
+        return editor;
+    }
+    case TOKEN_ID_FRU: {
+        auto* editor = new SimplifiedFruTokenWidget(parent);
+        editor->setFileName(fileName);
+        editor->setPlatformName(platformName);
+        editor->setAntiCloning(antiCloning);
+        editor->setModel(model);
+        return editor;
+    }
+    case TOKEN_ID_WIFI_MAC_ADDRESS:
+    case TOKEN_ID_BT_MAC_ADDRESS: {
+        auto* editor = new SimplifiedMacAddressTokensWidget(parent);
+        editor->fileName = fileName;
+        editor->platformName = platformName;
+        editor->antiCloning = antiCloning;
+        editor->setModel(model);
+        // The label follows the kind, which the editor learns only once loaded.
+        editor->setMacAddressType(static_cast<SimplifiedMacAddressTokensWidget::TOKEN_ID_LIST>(kind));
         return editor;
     }
     default: {

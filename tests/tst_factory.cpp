@@ -1,3 +1,5 @@
+#include "SimplifiedFruTokenWidget.h"
+#include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
@@ -8,6 +10,7 @@
 #include "TokenModelBuilder.h"
 #include "TreeWidget.h"
 
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QtTest>
@@ -23,6 +26,11 @@ static QString expectedClass(int kind)
         return QStringLiteral("SimplifiedTeePolicyTokenWidget");
     case 5:
         return QStringLiteral("SimplifiedSerialNumberTokenWidget");
+    case 6:
+        return QStringLiteral("SimplifiedFruTokenWidget");
+    case 11:
+    case 12:
+        return QStringLiteral("SimplifiedMacAddressTokensWidget");
     default:
         return QStringLiteral("TreeWidget");
     }
@@ -84,6 +92,16 @@ void TestFactory::oemKinds()
     }
     if (auto* serial = qobject_cast<SimplifiedSerialNumberTokenWidget*>(editor))
         QCOMPARE(serial->getModel(false), model);
+    if (auto* fru = qobject_cast<SimplifiedFruTokenWidget*>(editor))
+        QCOMPARE(fru->getModel(false), model);
+    if (auto* mac = qobject_cast<SimplifiedMacAddressTokensWidget*>(editor)) {
+        QCOMPARE(mac->fileName, QStringLiteral("token.xml"));
+        QCOMPARE(mac->platformName, QStringLiteral("PLATFORM_A"));
+        QVERIFY(mac->antiCloning);
+        QCOMPARE(mac->getModel(false), model);
+        QCOMPARE(mac->findChild<QLabel*>(QStringLiteral("label_MacAddress"))->text(),
+                 kind == 11 ? QStringLiteral("WiFi &MAC address:") : QStringLiteral("Bluetooth &MAC address:"));
+    }
     if (!withParent)
         delete editor; // with a parent, the parent deletes it
 }
