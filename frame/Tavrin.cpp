@@ -3,6 +3,7 @@
 #include "SimplifiedFruTokenWidget.h"
 #include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
+#include "SimplifiedSpidTokenWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
 #include "TmzDebugTokenWidget.h"
@@ -26,9 +27,18 @@ QWidget* createWexlinYarvenTokenWidget(TOKEN_ID_LIST kind, QString fileName, QSt
                                        QWidget* parent)
 {
     Q_UNUSED(title)
-    Q_UNUSED(keepSelection)
 
     switch (static_cast<unsigned int>(kind)) {
+    case TOKEN_ID_SPID: {
+        auto* editor = new SimplifiedSpidTokenWidget(parent);
+        editor->fileName = fileName;
+        editor->platformName = platformName;
+        editor->antiCloning = antiCloning;
+        editor->setModel(model);
+        if (!keepSelection)
+            editor->resetComboBoxSelection();
+        return editor;
+    }
     case TOKEN_ID_TEE_POLICY: {
         auto* editor = new SimplifiedTeePolicyTokenWidget(parent);
         editor->setFileName(fileName);

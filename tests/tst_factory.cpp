@@ -1,6 +1,7 @@
 #include "SimplifiedFruTokenWidget.h"
 #include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
+#include "SimplifiedSpidTokenWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
 #include "SvkSecureToken.h"
@@ -22,6 +23,8 @@
 static QString expectedClass(int kind)
 {
     switch (static_cast<unsigned int>(kind)) {
+    case 1:
+        return QStringLiteral("SimplifiedSpidTokenWidget");
     case 2:
         return QStringLiteral("SimplifiedTeePolicyTokenWidget");
     case 5:
@@ -101,6 +104,12 @@ void TestFactory::oemKinds()
         QCOMPARE(mac->getModel(false), model);
         QCOMPARE(mac->findChild<QLabel*>(QStringLiteral("label_MacAddress"))->text(),
                  kind == 11 ? QStringLiteral("WiFi &MAC address:") : QStringLiteral("Bluetooth &MAC address:"));
+    }
+    if (auto* spid = qobject_cast<SimplifiedSpidTokenWidget*>(editor)) {
+        QCOMPARE(spid->fileName, QStringLiteral("token.xml"));
+        QCOMPARE(spid->platformName, QStringLiteral("PLATFORM_A"));
+        QVERIFY(spid->antiCloning);
+        QCOMPARE(spid->getModel(false), model);
     }
     if (!withParent)
         delete editor; // with a parent, the parent deletes it

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QPointer>
 
 ModalDriver::ModalDriver()
 {
@@ -68,9 +69,9 @@ bool ModalDriver::waitUntilAnswered(int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!m_answers.isEmpty() && clock.elapsed() < timeoutMs)
+    while ((!m_answers.isEmpty() || m_answering) && clock.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return m_answers.isEmpty();
+    return m_answers.isEmpty() && !m_answering;
 }
 
 void ModalDriver::dismiss(QWidget* modal)
@@ -83,6 +84,8 @@ void ModalDriver::dismiss(QWidget* modal)
 
 void ModalDriver::poll()
 {
+    if (m_answering)
+        return;
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible())
         return;
@@ -95,7 +98,18 @@ void ModalDriver::poll()
         return;
     }
     // An answer may open a nested modal widget (a message box over the
-    // dialog); the timer fires again inside its event loop.
+    // dialog). Qt never fires a timer again while its own timeout is being
+    // handled, so the answer runs from a single-shot call of its own, and
+    // this timer keeps polling inside the nested event loop.
     Answer answer = m_answers.takeFirst();
-    answer(modal);
+    QPointer<QWidget> target(modal);
+    m_answering = true;
+    QTimer::singleShot(0, this, [this, answer, target]() {
+        m_answering = false;
+        if (target.isNull()) {
+            m_unexpected << QStringLiteral("a modal widget closed before its answer ran");
+            return;
+        }
+        answer(target.data());
+    });
 }

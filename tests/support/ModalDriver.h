@@ -58,6 +58,7 @@ private:
     QStringList m_messageTexts;
     QStringList m_messageTitles;
     QStringList m_unexpected;
+    bool m_answering = false; // an answer is scheduled and has not started yet
 };
 
 #endif // MODALDRIVER_H
