@@ -40,8 +40,6 @@ private slots:
     void values_data();
     void values();
     void loadThenSave();
-    void missingNodes_data();
-    void missingNodes();
     void colourAndCursorRules();
 };
 
@@ -101,29 +99,6 @@ void TestFruToken::loadThenSave()
     editor.setFruValue(QStringLiteral("(h)ff"));
     editor.updateData(false);
     QCOMPARE(fruEdit(&editor)->text(), QStringLiteral("0123456789ab"));
-}
-
-void TestFruToken::missingNodes_data()
-{
-    QTest::addColumn<int>("drop");
-    std::unique_ptr<QStandardItemModel> model(fruToken("(h)" + kTwentyDigits));
-    const QList<TokenModelBuilder::NodePath> paths = TokenModelBuilder::paths(model.get());
-    for (int i = 0; i < paths.size(); ++i)
-        QTest::addRow("without %s", qPrintable(paths[i].toString())) << i;
-}
-
-void TestFruToken::missingNodes()
-{
-    QFETCH(int, drop);
-    QStandardItemModel* model = fruToken("(h)" + kTwentyDigits);
-    QVERIFY(TokenModelBuilder::drop(model, TokenModelBuilder::paths(model).at(drop)));
-
-    SimplifiedFruTokenWidget editor;
-    editor.setModel(model);
-    const ModelSnapshot before(model);
-    editor.getModel(true);
-    const QStringList diff = before.diff(ModelSnapshot(model));
-    QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
 }
 
 void TestFruToken::colourAndCursorRules()

@@ -43,8 +43,6 @@ private slots:
     void digitCounts_data();
     void digitCounts();
     void loadThenSave();
-    void missingNodes_data();
-    void missingNodes();
     void typingMovesOn();
 };
 
@@ -134,29 +132,6 @@ void TestMacAddress::loadThenSave()
     QCOMPARE(before.changedCells(ModelSnapshot(model)), QStringList{kMacCell});
     QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 0))),
              QStringLiteral("(h)000B2b3c4d5e"));
-}
-
-void TestMacAddress::missingNodes_data()
-{
-    QTest::addColumn<int>("drop");
-    std::unique_ptr<QStandardItemModel> model(macToken(QStringLiteral("(h)001122aabbcc")));
-    const QList<TokenModelBuilder::NodePath> paths = TokenModelBuilder::paths(model.get());
-    for (int i = 0; i < paths.size(); ++i)
-        QTest::addRow("without %s", qPrintable(paths[i].toString())) << i;
-}
-
-void TestMacAddress::missingNodes()
-{
-    QFETCH(int, drop);
-    QStandardItemModel* model = macToken(QStringLiteral("(h)001122aabbcc"));
-    QVERIFY(TokenModelBuilder::drop(model, TokenModelBuilder::paths(model).at(drop)));
-
-    SimplifiedMacAddressTokensWidget editor;
-    editor.setModel(model);
-    const ModelSnapshot before(model);
-    editor.getModel(true);
-    const QStringList diff = before.diff(ModelSnapshot(model));
-    QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
 }
 
 void TestMacAddress::typingMovesOn()

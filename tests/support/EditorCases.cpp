@@ -1,5 +1,7 @@
 #include "EditorCases.h"
 
+#include "SimplifiedFruTokenWidget.h"
+#include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
 #include "SimplifiedSpidTokenWidget.h"
 #include "Tavrin.h"
@@ -89,6 +91,28 @@ QList<EditorCase> editorCases()
     spid.writableCells = headerCells() << dataValue(0, 0) << dataValue(0, 1) << dataValue(0, 2) << dataValue(1, 0)
                                        << dataValue(2, 0) << dataValue(2, 1);
     cases << spid;
+
+    EditorCase fru;
+    fru.name = QStringLiteral("FRU");
+    fru.fixture = [] {
+        return TokenModelBuilder().subgroup(QStringLiteral("fru"), {QStringLiteral("(h)11121131110000000000")}).buildRaw();
+    };
+    fru.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_FRU, model); };
+    fru.save = saveEditor<SimplifiedFruTokenWidget>;
+    fru.writableCells = headerCells() << dataValue(0, 0);
+    cases << fru;
+
+    for (const Tavrin::TOKEN_ID_LIST kind : {Tavrin::TOKEN_ID_WIFI_MAC_ADDRESS, Tavrin::TOKEN_ID_BT_MAC_ADDRESS}) {
+        EditorCase mac;
+        mac.name = kind == Tavrin::TOKEN_ID_WIFI_MAC_ADDRESS ? QStringLiteral("WiFi MAC") : QStringLiteral("BT MAC");
+        mac.fixture = [] {
+            return TokenModelBuilder().subgroup(QStringLiteral("mac"), {QStringLiteral("(h)001a2b3c4d5e")}).buildRaw();
+        };
+        mac.open = [kind](QStandardItemModel* model) { return openWithFactory(kind, model); };
+        mac.save = saveEditor<SimplifiedMacAddressTokensWidget>;
+        mac.writableCells = headerCells() << dataValue(0, 0);
+        cases << mac;
+    }
 
     return cases;
 }
