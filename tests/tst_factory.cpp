@@ -1,6 +1,7 @@
 #include "SimplifiedFruTokenWidget.h"
 #include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
+#include "SimplifiedServiceTokensWidget.h"
 #include "SimplifiedSpidTokenWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
@@ -31,6 +32,19 @@ static QString expectedClass(int kind)
         return QStringLiteral("SimplifiedSerialNumberTokenWidget");
     case 6:
         return QStringLiteral("SimplifiedFruTokenWidget");
+    case 8:
+    case 9:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+        return QStringLiteral("SimplifiedServiceTokensWidget");
     case 11:
     case 12:
         return QStringLiteral("SimplifiedMacAddressTokensWidget");
@@ -104,6 +118,16 @@ void TestFactory::oemKinds()
         QCOMPARE(mac->getModel(false), model);
         QCOMPARE(mac->findChild<QLabel*>(QStringLiteral("label_MacAddress"))->text(),
                  kind == 11 ? QStringLiteral("WiFi &MAC address:") : QStringLiteral("Bluetooth &MAC address:"));
+    }
+    if (auto* service = qobject_cast<SimplifiedServiceTokensWidget*>(editor)) {
+        QCOMPARE(service->windowTitle(), QStringLiteral("Title"));
+        QCOMPARE(service->fileName, QStringLiteral("token.xml"));
+        QCOMPARE(service->platformName, QStringLiteral("PLATFORM_A"));
+        QCOMPARE(service->policyFlagsFileName, QStringLiteral("flags.xml"));
+        QVERIFY(service->antiCloning);
+        QCOMPARE(service->getModel(false), model);
+    } else {
+        QVERIFY(editor->windowTitle() != QStringLiteral("Title")); // the title is the service editor's alone
     }
     if (auto* spid = qobject_cast<SimplifiedSpidTokenWidget*>(editor)) {
         QCOMPARE(spid->fileName, QStringLiteral("token.xml"));

@@ -3,6 +3,7 @@
 #include "SimplifiedFruTokenWidget.h"
 #include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
+#include "SimplifiedServiceTokensWidget.h"
 #include "SimplifiedSpidTokenWidget.h"
 #include "Tavrin.h"
 #include "TokenModelBuilder.h"
@@ -113,6 +114,22 @@ QList<EditorCase> editorCases()
         mac.writableCells = headerCells() << dataValue(0, 0);
         cases << mac;
     }
+
+    EditorCase service;
+    service.name = QStringLiteral("service");
+    service.fixture = [] {
+        return TokenModelBuilder()
+            .header(QStringLiteral("policy_flags_version"), QStringLiteral("2.3"))
+            .subgroup(QStringLiteral("policy flags"), {QStringLiteral("(h)0100"), QStringLiteral("(h)0200")})
+            .subgroup(QStringLiteral("key hashes"), {QStringLiteral("(h)0a"), QStringLiteral("(h)0b"),
+                                                     QStringLiteral("(h)0c"), QStringLiteral("(h)0d")})
+            .buildRaw();
+    };
+    service.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_SERVICE_8, model); };
+    service.save = saveEditor<SimplifiedServiceTokensWidget>;
+    service.writableCells = headerCells() << tokenCell({9, 7}) << dataValue(0, 0) << dataValue(0, 1)
+                                          << dataValue(1, 0) << dataValue(1, 1) << dataValue(1, 2) << dataValue(1, 3);
+    cases << service;
 
     return cases;
 }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -63,6 +65,29 @@ void ModalDriver::expectAccept(Answer prepare)
 void ModalDriver::expectReject()
 {
     expect([](QWidget* modal) { dismiss(modal); });
+}
+
+void ModalDriver::expectFileSelection(const QString& path, Answer inspect)
+{
+    expect([this, path, inspect](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) {
+            m_unexpected << QStringLiteral("%1 \"%2\" (a file dialog was expected)")
+                                .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle());
+            dismiss(modal);
+            return;
+        }
+        if (inspect)
+            inspect(dialog);
+        // Type the path into the file name field, as a user may: selectFile()
+        // leaves that field alone while it has the focus.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        else
+            dialog->selectFile(path);
+        // Open; the dialog checks the choice in accept().
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
 }
 
 bool ModalDriver::waitUntilAnswered(int timeoutMs)

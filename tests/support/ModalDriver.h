@@ -35,6 +35,12 @@ public:
     void expectAccept(Answer prepare = nullptr);
     /** Queues reject() of the next dialog. */
     void expectReject();
+    /**
+     * Queues choosing @p path in the next file dialog (a QFileDialog, as the
+     * static QFileDialog functions show where no native dialog is used),
+     * after @p inspect looked at it.
+     */
+    void expectFileSelection(const QString& path, Answer inspect = nullptr);
 
     /** Lets the event loop run until every queued answer is used or @p timeoutMs passed. */
     bool waitUntilAnswered(int timeoutMs = 5000);
