@@ -357,13 +357,17 @@ bool SPIDWidget::loadSpidXml()
         qWarning().noquote() << sText;
         return false;
     }
-    const QByteArray aContent = kFile.readAll();
-    // A map that does not parse leaves an empty document behind, so that
-    // every lookup selects nothing instead of failing to run.
-    if (!m_kQuery.setFocus(QString::fromLatin1(aContent.constData())))
-        m_kQuery.setFocus(QStringLiteral("<SPID_XML_Map_and_Values/>"));
+    setSpidXmlText(kFile.readAll());
     kFile.close();
     return true;
+}
+
+void SPIDWidget::setSpidXmlText(const QByteArray& p_aContent)
+{
+    // A map that does not parse leaves an empty document behind, so that
+    // every lookup selects nothing instead of failing to run.
+    if (!m_kQuery.setFocus(QString::fromLatin1(p_aContent.constData())))
+        m_kQuery.setFocus(QStringLiteral("<SPID_XML_Map_and_Values/>"));
 }
 
 void SPIDWidget::bindText(const QString& p_sName, const QString& p_sValue)

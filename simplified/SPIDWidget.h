@@ -78,6 +78,8 @@ public:
 
     /** Reads the SPID map into the query object; false (after a warning) when it cannot be opened. */
     bool loadSpidXml();
+    /** Takes @p p_aContent as the map's text, as loadSpidXml() does with the file's content. */
+    void setSpidXmlText(const QByteArray& p_aContent);
     void fillVendorIdCombo();
     void fillCustomerIdCombo(QString p_sVendorID, bool p_bClear);
     void fillManufacturerIdCombo(QString p_sVendorID, bool p_bClear);

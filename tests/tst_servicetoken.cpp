@@ -395,7 +395,7 @@ void TestServiceToken::keyHash()
             ModalDriver::dismiss(modal);
         });
     else
-        driver.expectFileSelection(path, inspect);
+        driver.expectFile(path, inspect);
     QWidget* boxParent = nullptr;
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons boxButtons;

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QPushButton>
 
 ModalDriver::ModalDriver()
 {
@@ -67,7 +67,7 @@ void ModalDriver::expectReject()
     expect([](QWidget* modal) { dismiss(modal); });
 }
 
-void ModalDriver::expectFileSelection(const QString& path, Answer inspect)
+void ModalDriver::expectFile(const QString& path, Answer inspect)
 {
     expect([this, path, inspect](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -79,14 +79,12 @@ void ModalDriver::expectFileSelection(const QString& path, Answer inspect)
         }
         if (inspect)
             inspect(dialog);
-        // Type the path into the file name field, as a user may: selectFile()
-        // leaves that field alone while it has the focus.
+        // selectFile() leaves the name field alone while it has the focus,
+        // so the path is typed there as a user would.
+        dialog->selectFile(path);
         if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
             name->setText(path);
-        else
-            dialog->selectFile(path);
-        // Open; the dialog checks the choice in accept().
-        QMetaObject::invokeMethod(dialog, "accept");
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
 }
 

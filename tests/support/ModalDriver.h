@@ -36,11 +36,11 @@ public:
     /** Queues reject() of the next dialog. */
     void expectReject();
     /**
-     * Queues choosing @p path in the next file dialog (a QFileDialog, as the
-     * static QFileDialog functions show where no native dialog is used),
-     * after @p inspect looked at it.
+     * Queues choosing @p path in the next file dialog, after @p inspect looked
+     * at it. The dialog is ended as accepted without its own check that the
+     * file exists, so a test can also hand over a file that is gone.
      */
-    void expectFileSelection(const QString& path, Answer inspect = nullptr);
+    void expectFile(const QString& path, Answer inspect = nullptr);
 
     /** Lets the event loop run until every queued answer is used or @p timeoutMs passed. */
     bool waitUntilAnswered(int timeoutMs = 5000);
