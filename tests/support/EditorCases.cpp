@@ -1,6 +1,9 @@
 #include "EditorCases.h"
 
+#include "SimplifiedFruTokenWidget.h"
+#include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
+#include "SimplifiedServiceTokensWidget.h"
 #include "SimplifiedSpidTokenWidget.h"
 #include "Tavrin.h"
 #include "TokenModelBuilder.h"
@@ -89,6 +92,44 @@ QList<EditorCase> editorCases()
     spid.writableCells = headerCells() << dataValue(0, 0) << dataValue(0, 1) << dataValue(0, 2) << dataValue(1, 0)
                                        << dataValue(2, 0) << dataValue(2, 1);
     cases << spid;
+
+    EditorCase fru;
+    fru.name = QStringLiteral("FRU");
+    fru.fixture = [] {
+        return TokenModelBuilder().subgroup(QStringLiteral("fru"), {QStringLiteral("(h)11121131110000000000")}).buildRaw();
+    };
+    fru.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_FRU, model); };
+    fru.save = saveEditor<SimplifiedFruTokenWidget>;
+    fru.writableCells = headerCells() << dataValue(0, 0);
+    cases << fru;
+
+    for (const Tavrin::TOKEN_ID_LIST kind : {Tavrin::TOKEN_ID_WIFI_MAC_ADDRESS, Tavrin::TOKEN_ID_BT_MAC_ADDRESS}) {
+        EditorCase mac;
+        mac.name = kind == Tavrin::TOKEN_ID_WIFI_MAC_ADDRESS ? QStringLiteral("WiFi MAC") : QStringLiteral("BT MAC");
+        mac.fixture = [] {
+            return TokenModelBuilder().subgroup(QStringLiteral("mac"), {QStringLiteral("(h)001a2b3c4d5e")}).buildRaw();
+        };
+        mac.open = [kind](QStandardItemModel* model) { return openWithFactory(kind, model); };
+        mac.save = saveEditor<SimplifiedMacAddressTokensWidget>;
+        mac.writableCells = headerCells() << dataValue(0, 0);
+        cases << mac;
+    }
+
+    EditorCase service;
+    service.name = QStringLiteral("service");
+    service.fixture = [] {
+        return TokenModelBuilder()
+            .header(QStringLiteral("policy_flags_version"), QStringLiteral("2.3"))
+            .subgroup(QStringLiteral("policy flags"), {QStringLiteral("(h)0100"), QStringLiteral("(h)0200")})
+            .subgroup(QStringLiteral("key hashes"), {QStringLiteral("(h)0a"), QStringLiteral("(h)0b"),
+                                                     QStringLiteral("(h)0c"), QStringLiteral("(h)0d")})
+            .buildRaw();
+    };
+    service.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_SERVICE_8, model); };
+    service.save = saveEditor<SimplifiedServiceTokensWidget>;
+    service.writableCells = headerCells() << tokenCell({9, 7}) << dataValue(0, 0) << dataValue(0, 1)
+                                          << dataValue(1, 0) << dataValue(1, 1) << dataValue(1, 2) << dataValue(1, 3);
+    cases << service;
 
     return cases;
 }
