@@ -1,6 +1,7 @@
 #include "DemoSession.h"
 
 #include "DebugSamples.h"
+#include "SimplifiedTokenEditor.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
 #include "SvkSecureToken.h"
@@ -20,6 +21,9 @@ QStandardItemModel* modelOf(QWidget* editor)
 {
     if (auto* tee = qobject_cast<SimplifiedTeePolicyTokenWidget*>(editor))
         return tee->getModel(true);
+    // Every simplified editor shares one way of handing its token back.
+    if (auto* simplified = dynamic_cast<SimplifiedTokenEditor*>(editor))
+        return simplified->getModel(true);
     return nullptr;
 }
 

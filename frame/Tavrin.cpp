@@ -1,5 +1,6 @@
 #include "Tavrin.h"
 
+#include "SimplifiedSerialNumberTokenWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
 #include "TmzDebugTokenWidget.h"
@@ -34,6 +35,14 @@ QWidget* createWexlinYarvenTokenWidget(TOKEN_ID_LIST kind, QString fileName, QSt
         editor->setModel(model);
         editor->setSettings(settings);
         editor->setAPI(api);
+        return editor;
+    }
+    case TOKEN_ID_SERIAL_NUMBER_IMEI: {
+        auto* editor = new SimplifiedSerialNumberTokenWidget(parent);
+        editor->setFileName(fileName);
+        editor->setPlatformName(platformName);
+        editor->setAntiCloning(antiCloning);
+        editor->setModel(model);
         return editor;
     }
     default: {

@@ -1,3 +1,4 @@
+#include "SimplifiedSerialNumberTokenWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
 #include "SvkSecureToken.h"
@@ -20,6 +21,8 @@ static QString expectedClass(int kind)
     switch (static_cast<unsigned int>(kind)) {
     case 2:
         return QStringLiteral("SimplifiedTeePolicyTokenWidget");
+    case 5:
+        return QStringLiteral("SimplifiedSerialNumberTokenWidget");
     default:
         return QStringLiteral("TreeWidget");
     }
@@ -79,6 +82,8 @@ void TestFactory::oemKinds()
         QVERIFY(tee->getAntiCloning());
         QCOMPARE(tee->getModel(false), model);
     }
+    if (auto* serial = qobject_cast<SimplifiedSerialNumberTokenWidget*>(editor))
+        QCOMPARE(serial->getModel(false), model);
     if (!withParent)
         delete editor; // with a parent, the parent deletes it
 }

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 
 ModalDriver::ModalDriver()
@@ -44,6 +46,14 @@ void ModalDriver::expectAccept(Answer prepare)
     expect([prepare](QWidget* modal) {
         if (prepare)
             prepare(modal);
+        // Press OK as the user would, so that slots on the button box's
+        // accepted() signal run; accept() directly for dialogs without one.
+        for (QDialogButtonBox* box : modal->findChildren<QDialogButtonBox*>()) {
+            if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) {
+                ok->click();
+                return;
+            }
+        }
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->accept();
     });

@@ -31,7 +31,7 @@ public:
     void expect(Answer answer);
     /** Queues a click on @p button of the next message box, recording its text. */
     void expectMessageBox(QMessageBox::StandardButton button);
-    /** Queues accept() of the next dialog, after @p prepare has filled it in. */
+    /** Queues pressing OK on the next dialog (accept() when it has no OK button), after @p prepare filled it in. */
     void expectAccept(Answer prepare = nullptr);
     /** Queues reject() of the next dialog. */
     void expectReject();

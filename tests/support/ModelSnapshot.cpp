@@ -8,20 +8,22 @@ ModelSnapshot::ModelSnapshot(const QStandardItemModel* model)
 {
     if (model == nullptr)
         return;
-    std::function<void(const QModelIndex&, const QString&)> visit = [&](const QModelIndex& parent,
-                                                                        const QString& prefix) {
-        for (int row = 0; row < model->rowCount(parent); ++row) {
-            for (int column = 0; column < model->columnCount(parent); ++column) {
-                const QModelIndex index = model->index(row, column, parent);
-                const QString key = prefix + QStringLiteral("%1,%2").arg(row).arg(column);
-                if (model->itemFromIndex(index) == nullptr)
+    // Walks the items themselves: QStandardItemModel::itemFromIndex() would
+    // create the missing cells that the tests are about.
+    std::function<void(const QStandardItem*, const QString&)> visit = [&](const QStandardItem* parent,
+                                                                          const QString& prefix) {
+        for (int row = 0; row < parent->rowCount(); ++row) {
+            for (int column = 0; column < parent->columnCount(); ++column) {
+                const QStandardItem* item = parent->child(row, column);
+                if (item == nullptr)
                     continue;
-                m_cells.insert(key, model->itemData(index));
-                visit(index, key + QLatin1Char('/'));
+                const QString key = prefix + QStringLiteral("%1,%2").arg(row).arg(column);
+                m_cells.insert(key, model->itemData(item->index()));
+                visit(item, key + QLatin1Char('/'));
             }
         }
     };
-    visit(QModelIndex(), QString());
+    visit(model->invisibleRootItem(), QString());
 }
 
 QStringList ModelSnapshot::diff(const ModelSnapshot& after) const

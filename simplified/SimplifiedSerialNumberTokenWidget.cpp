@@ -1,0 +1,114 @@
+#include "SimplifiedSerialNumberTokenWidget.h"
+
+#include "SimplifiedValueText.h"
+#include "TokenModel.h"
+#include "ui_SimplifiedSerialNumberTokenWidget.h"
+
+#include <QStandardItem>
+
+namespace {
+
+// Positions of the two values: item 0 of subgroup 0 and of subgroup 1.
+const int kImeiSubgroup = 0;
+const int kSerialSubgroup = 1;
+
+} // namespace
+
+SimplifiedSerialNumberTokenWidget::SimplifiedSerialNumberTokenWidget(QWidget* parent)
+    : QWidget(parent)
+    , SimplifiedTokenEditor([this](QStandardItem* token) { loadValues(token); },
+                            [this](QStandardItem* token) { saveValues(token); })
+    , ui(new Ui_SimplifiedSerialNumberTokenWidget)
+    , m_antiCloning(false)
+{
+    ui->setupUi(this);
+    installTokenHeader(ui->widget_TokenHeader);
+    SimplifiedValueText::applyMask(ui->lineEdit_Imei, QStringLiteral("nnnnnnnnnnnnnnnn;_"));
+    SimplifiedValueText::applyMask(ui->lineEdit_Serial, QStringLiteral("nnnnnnnnnnnnnnnnnnnn;_"));
+    m_fileName.clear();
+}
+
+SimplifiedSerialNumberTokenWidget::~SimplifiedSerialNumberTokenWidget()
+{
+    releaseTokenHeaderAndModel();
+    delete ui;
+}
+
+void SimplifiedSerialNumberTokenWidget::setFileName(QString fileName)
+{
+    m_fileName = fileName;
+}
+
+void SimplifiedSerialNumberTokenWidget::setPlatformName(QString platformName)
+{
+    m_platformName = platformName;
+}
+
+void SimplifiedSerialNumberTokenWidget::setAntiCloning(bool antiCloning)
+{
+    m_antiCloning = antiCloning;
+}
+
+QString SimplifiedSerialNumberTokenWidget::getImeiValue() const
+{
+    return tr("(s)%1").arg(ui->lineEdit_Imei->text());
+}
+
+QString SimplifiedSerialNumberTokenWidget::getSerialValue() const
+{
+    return tr("(s)%1").arg(ui->lineEdit_Serial->text());
+}
+
+void SimplifiedSerialNumberTokenWidget::setImeiValue(QString value)
+{
+    ui->lineEdit_Imei->setText(SimplifiedValueText::decodeCharacters(value));
+}
+
+void SimplifiedSerialNumberTokenWidget::setSerialValue(QString value)
+{
+    ui->lineEdit_Serial->setText(SimplifiedValueText::decodeCharacters(value));
+}
+
+void SimplifiedSerialNumberTokenWidget::on_lineEdit_Imei_cursorPositionChanged(int p_nOld, int p_nNew)
+{
+    Q_UNUSED(p_nOld)
+    SimplifiedValueText::keepCursorAtStartWhenEmpty(ui->lineEdit_Imei, p_nNew);
+}
+
+void SimplifiedSerialNumberTokenWidget::on_lineEdit_Serial_cursorPositionChanged(int p_nOld, int p_nNew)
+{
+    Q_UNUSED(p_nOld)
+    SimplifiedValueText::keepCursorAtStartWhenEmpty(ui->lineEdit_Serial, p_nNew);
+}
+
+void SimplifiedSerialNumberTokenWidget::loadValues(QStandardItem* token)
+{
+    QStandardItem* list = TokenModel::subgroupList(token);
+    if (list == nullptr)
+        return;
+    QStandardItem* imei = TokenModel::walk(list, {kImeiSubgroup, TokenModel::SubgroupItemsRow, 0});
+    if (imei == nullptr)
+        return;
+    if (QStandardItem* cell = TokenModel::dataValueCell(imei))
+        setImeiValue(TokenModel::text(cell));
+    QStandardItem* serial = TokenModel::walk(list, {kSerialSubgroup, TokenModel::SubgroupItemsRow, 0});
+    if (serial == nullptr)
+        return;
+    if (QStandardItem* cell = TokenModel::dataValueCell(serial))
+        setSerialValue(TokenModel::text(cell));
+}
+
+void SimplifiedSerialNumberTokenWidget::saveValues(QStandardItem* token)
+{
+    QStandardItem* list = TokenModel::subgroupList(token);
+    if (list == nullptr)
+        return;
+    QStandardItem* imei = TokenModel::walk(list, {kImeiSubgroup, TokenModel::SubgroupItemsRow, 0});
+    if (imei == nullptr)
+        return;
+    TokenModel::setText(TokenModel::dataValueCell(imei), getImeiValue());
+    QStandardItem* serial = TokenModel::walk(list, {kSerialSubgroup, TokenModel::SubgroupItemsRow, 0});
+    if (serial == nullptr)
+        return;
+    TokenModel::setText(TokenModel::dataValueCell(serial), getSerialValue());
+}

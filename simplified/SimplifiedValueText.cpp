@@ -1,0 +1,47 @@
+#include "SimplifiedValueText.h"
+
+#include "TokenModel.h"
+
+#include <QLineEdit>
+
+namespace SimplifiedValueText {
+
+QString decodeCharacters(const QString& value)
+{
+    if (value.startsWith(TokenModel::hexPrefix())) {
+        QString digits = value.mid(TokenModel::hexPrefix().size());
+        if (digits.size() % 2 != 0)
+            digits.prepend(QLatin1Char('0'));
+        QString result;
+        for (int i = 0; i + 1 < digits.size(); i += 2) {
+            const QString pair = digits.mid(i, 2);
+            if (pair == QLatin1String("00"))
+                continue;
+            // A pair that is not hexadecimal reads as code 0, which no
+            // value field takes: it is dropped like a zero byte.
+            bool ok = false;
+            const uint code = pair.toUInt(&ok, 16);
+            if (ok && code != 0)
+                result.append(QChar(code));
+        }
+        return result;
+    }
+    if (value.startsWith(TokenModel::textPrefix()))
+        return value.mid(TokenModel::textPrefix().size());
+    return value;
+}
+
+void applyMask(QLineEdit* edit, const QString& mask)
+{
+    edit->setInputMask(mask);
+    edit->setCursorPosition(0);
+    edit->adjustSize();
+}
+
+void keepCursorAtStartWhenEmpty(QLineEdit* edit, int newPosition)
+{
+    if (newPosition != 0 && edit->text().isEmpty())
+        edit->setCursorPosition(0);
+}
+
+} // namespace SimplifiedValueText

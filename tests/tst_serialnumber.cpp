@@ -1,0 +1,162 @@
+#include "ModelSnapshot.h"
+#include "SimplifiedSerialNumberTokenWidget.h"
+#include "TokenModel.h"
+#include "TokenModelBuilder.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QtTest>
+
+namespace {
+
+QStandardItemModel* serialToken(const QString& imei, const QString& serial)
+{
+    return TokenModelBuilder()
+        .subgroup(QStringLiteral("imei"), {imei})
+        .subgroup(QStringLiteral("serial"), {serial})
+        .buildRaw();
+}
+
+QLineEdit* edit(QWidget* editor, const char* name)
+{
+    return editor->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+const QString kImeiCell = QStringLiteral("0,0/0,0/9,0/8,0/0,0/7,0/0,0/6,1");
+const QString kSerialCell = QStringLiteral("0,0/0,0/9,0/8,0/1,0/7,0/0,0/6,1");
+
+} // namespace
+
+class TestSerialNumber : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decoding_data();
+    void decoding();
+    void loadThenSave();
+    void missingNodes_data();
+    void missingNodes();
+    void cursorStaysAtStartOfEmptyField();
+    void ownership();
+};
+
+void TestSerialNumber::decoding_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("(s) and fifteen digits") << "(s)356938035643809" << "356938035643809" << "(s)356938035643809";
+    QTest::newRow("(h) ASCII codes, zero bytes dropped")
+        << "(h)3335363933380000" << "356938" << "(s)356938";
+    QTest::newRow("(h) odd digit count") << "(h)131" << "1" << "(s)1";
+    QTest::newRow("(h) 00 in the middle joins") << "(h)410042" << "AB" << "(s)AB";
+    QTest::newRow("(h) non-hex pair dropped by the mask") << "(h)41zz42" << "AB" << "(s)AB";
+    QTest::newRow("no prefix shown as stored") << "12ab" << "12ab" << "(s)12ab";
+    QTest::newRow("mask drops other characters") << "(s)12-34 56" << "123456" << "(s)123456";
+    QTest::newRow("cut to 16") << "(s)12345678901234567890" << "1234567890123456" << "(s)1234567890123456";
+    QTest::newRow("empty") << "(s)" << "" << "(s)";
+    QTest::newRow("prefix is case-sensitive") << "(H)41" << "H41" << "(s)H41";
+}
+
+void TestSerialNumber::decoding()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, saved);
+
+    SimplifiedSerialNumberTokenWidget editor;
+    editor.setImeiValue(stored);
+    QCOMPARE(edit(&editor, "lineEdit_Imei")->text(), shown);
+    QCOMPARE(editor.getImeiValue(), saved);
+}
+
+void TestSerialNumber::loadThenSave()
+{
+    SimplifiedSerialNumberTokenWidget editor;
+    QStandardItemModel* model = serialToken(QStringLiteral("(h)3335"), QStringLiteral("(s)SN1234567890123456789"));
+    editor.setModel(model);
+    QCOMPARE(edit(&editor, "lineEdit_Imei")->text(), QStringLiteral("35"));
+    QCOMPARE(edit(&editor, "lineEdit_Serial")->text(), QStringLiteral("SN123456789012345678"));
+    QCOMPARE(editor.getLifetime(), QStringLiteral("24"));
+
+    const ModelSnapshot before(model);
+    edit(&editor, "lineEdit_Imei")->setText(QStringLiteral("490154203237518"));
+    QCOMPARE(editor.getModel(false), model);
+    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList()); // no save without asking
+
+    QCOMPARE(editor.getModel(true), model);
+    // The header rewrites its fields as they are; only the two values change.
+    QCOMPARE(before.changedCells(ModelSnapshot(model)), (QStringList{kImeiCell, kSerialCell}));
+    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 0))),
+             QStringLiteral("(s)490154203237518"));
+    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 1, 0))),
+             QStringLiteral("(s)SN123456789012345678"));
+}
+
+void TestSerialNumber::missingNodes_data()
+{
+    QTest::addColumn<int>("drop");
+    auto model = std::unique_ptr<QStandardItemModel>(serialToken(QStringLiteral("(s)1"), QStringLiteral("(s)2")));
+    const QList<TokenModelBuilder::NodePath> paths = TokenModelBuilder::paths(model.get());
+    for (int i = 0; i < paths.size(); ++i)
+        QTest::addRow("without %s", qPrintable(paths[i].toString())) << i;
+}
+
+void TestSerialNumber::missingNodes()
+{
+    QFETCH(int, drop);
+    QStandardItemModel* model = serialToken(QStringLiteral("(s)1"), QStringLiteral("(s)2"));
+    const TokenModelBuilder::NodePath path = TokenModelBuilder::paths(model).at(drop);
+    QVERIFY(TokenModelBuilder::drop(model, path));
+
+    SimplifiedSerialNumberTokenWidget editor;
+    editor.setModel(model);
+    const ModelSnapshot before(model);
+    editor.getModel(true);
+    // An untouched editor writes back what it read: nothing changes.
+    const QStringList diff = before.diff(ModelSnapshot(model));
+    QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
+
+    // The serial number still loads when only the IMEI's value cell is gone.
+    const QString dropped = path.toString();
+    if (dropped == QLatin1String("T/9/8/0/7/0/6:value"))
+        QCOMPARE(edit(&editor, "lineEdit_Serial")->text(), QStringLiteral("2"));
+}
+
+void TestSerialNumber::cursorStaysAtStartOfEmptyField()
+{
+    SimplifiedSerialNumberTokenWidget editor;
+    QLineEdit* serial = edit(&editor, "lineEdit_Serial");
+    QCOMPARE(serial->inputMask(), QStringLiteral("nnnnnnnnnnnnnnnnnnnn;_"));
+    QCOMPARE(edit(&editor, "lineEdit_Imei")->inputMask(), QStringLiteral("nnnnnnnnnnnnnnnn;_"));
+    serial->setCursorPosition(7);
+    QCOMPARE(serial->cursorPosition(), 0);
+    serial->setText(QStringLiteral("AB12"));
+    serial->setCursorPosition(3);
+    QCOMPARE(serial->cursorPosition(), 3);
+}
+
+void TestSerialNumber::ownership()
+{
+    QPointer<QStandardItemModel> first = serialToken(QString(), QString());
+    QPointer<QStandardItemModel> second = serialToken(QString(), QString());
+    {
+        SimplifiedSerialNumberTokenWidget editor;
+        QVERIFY(editor.getModel(false) != nullptr); // the placeholder
+        editor.setModel(first);
+        editor.setModel(first);
+        QVERIFY(!first.isNull());
+        editor.setModel(second);
+        QVERIFY(first.isNull());
+        editor.setModel(nullptr);
+        QVERIFY(second.isNull());
+        QCOMPARE(editor.getModel(true), nullptr);
+        editor.setModel(serialToken(QString(), QString()));
+    }
+}
+
+QTEST_MAIN(TestSerialNumber)
+#include "tst_serialnumber.moc"
