@@ -120,7 +120,11 @@ QWidget* DemoSession::open(const Entry& entry)
     case Entry::Oem: {
         const SampleToken& sample = entry.sample;
         m_model = sample.createModel();
-        const QString policyFlagsFile;
+        // The host names the platform's policy-flags catalogue, in the
+        // catalogue folder, for the editors that pick policy flags.
+        QString platform = sample.platformName.toLower();
+        platform.replace(QLatin1Char(' '), QLatin1Char('_'));
+        const QString policyFlagsFile = QStringLiteral("policy_flags_%1.xml").arg(platform);
         m_editor = Tavrin::createWexlinYarvenTokenWidget(
             static_cast<Tavrin::TOKEN_ID_LIST>(sample.kind), sample.fileName, sample.platformName, false, m_model,
             sample.title, policyFlagsFile, true, sample.filter, nullptr, nullptr, nullptr);

@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
 
     const QString samplesDir = QDir(parser.value(samplesOption)).absolutePath();
     // The host tells the library where its catalogues are.
-    qputenv("APP_SECU_TOKEN_PATH", QDir::toNativeSeparators(samplesDir).toLocal8Bit());
+    app.setProperty("APP_SECU_TOKEN_PATH", QDir::toNativeSeparators(samplesDir));
 
     QStringList errors;
     const QList<DemoSession::Entry> entries = DemoSession::entries(samplesDir, &errors);

@@ -1,7 +1,11 @@
 #include "Tavrin.h"
 
 #include "CustomOemDataTokenWidget.h"
+#include "SimplifiedFruTokenWidget.h"
+#include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
+#include "SimplifiedServiceTokensWidget.h"
+#include "SimplifiedSpidTokenWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
 #include "TmzDebugTokenWidget.h"
@@ -24,10 +28,17 @@ QWidget* createWexlinYarvenTokenWidget(TOKEN_ID_LIST kind, QString fileName, QSt
                                        bool keepSelection, QString filter, AppSettings* settings, ZQT_API* api,
                                        QWidget* parent)
 {
-    Q_UNUSED(title)
-    Q_UNUSED(keepSelection)
-
     switch (static_cast<unsigned int>(kind)) {
+    case TOKEN_ID_SPID: {
+        auto* editor = new SimplifiedSpidTokenWidget(parent);
+        editor->fileName = fileName;
+        editor->platformName = platformName;
+        editor->antiCloning = antiCloning;
+        editor->setModel(model);
+        if (!keepSelection)
+            editor->resetComboBoxSelection();
+        return editor;
+    }
     case TOKEN_ID_TEE_POLICY: {
         auto* editor = new SimplifiedTeePolicyTokenWidget(parent);
         editor->setFileName(fileName);
@@ -54,6 +65,46 @@ QWidget* createWexlinYarvenTokenWidget(TOKEN_ID_LIST kind, QString fileName, QSt
         editor->setPlatformName(platformName);
         editor->setAntiCloning(antiCloning);
         editor->setModel(model);
+        return editor;
+    }
+    case TOKEN_ID_FRU: {
+        auto* editor = new SimplifiedFruTokenWidget(parent);
+        editor->setFileName(fileName);
+        editor->setPlatformName(platformName);
+        editor->setAntiCloning(antiCloning);
+        editor->setModel(model);
+        return editor;
+    }
+    case TOKEN_ID_SERVICE_8:
+    case TOKEN_ID_SERVICE_9:
+    case TOKEN_ID_SERVICE_15:
+    case TOKEN_ID_SERVICE_16:
+    case TOKEN_ID_SERVICE_17:
+    case TOKEN_ID_SERVICE_18:
+    case TOKEN_ID_SERVICE_19:
+    case TOKEN_ID_SERVICE_20:
+    case TOKEN_ID_SERVICE_21:
+    case TOKEN_ID_SERVICE_22:
+    case TOKEN_ID_SERVICE_23:
+    case TOKEN_ID_SERVICE_24: {
+        auto* editor = new SimplifiedServiceTokensWidget(parent);
+        editor->setTitle(title);
+        editor->fileName = fileName;
+        editor->platformName = platformName;
+        editor->policyFlagsFileName = policyFlagsFileName;
+        editor->antiCloning = antiCloning;
+        editor->setModel(model);
+        return editor;
+    }
+    case TOKEN_ID_WIFI_MAC_ADDRESS:
+    case TOKEN_ID_BT_MAC_ADDRESS: {
+        auto* editor = new SimplifiedMacAddressTokensWidget(parent);
+        editor->fileName = fileName;
+        editor->platformName = platformName;
+        editor->antiCloning = antiCloning;
+        editor->setModel(model);
+        // The label follows the kind, which the editor learns only once loaded.
+        editor->setMacAddressType(static_cast<SimplifiedMacAddressTokensWidget::TOKEN_ID_LIST>(kind));
         return editor;
     }
     default: {

@@ -14,6 +14,13 @@
 
 namespace {
 
+// Public keys are never encrypted; without this callback OpenSSL would ask
+// for a pass phrase on the console for a file that claims to be.
+int refusePassphrase(char*, int, int, void*)
+{
+    return 0;
+}
+
 // Reads an RSA public key in any of the forms a key file or a key service
 // hands out. The caller frees the result with RSA_free.
 RSA* readPublicKey(const unsigned char* bytes, int length)
@@ -23,12 +30,12 @@ RSA* readPublicKey(const unsigned char* bytes, int length)
 
     RSA* key = nullptr;
     if (BIO* bio = BIO_new_mem_buf(bytes, length)) {
-        key = PEM_read_bio_RSA_PUBKEY(bio, nullptr, nullptr, nullptr);
+        key = PEM_read_bio_RSA_PUBKEY(bio, nullptr, refusePassphrase, nullptr);
         BIO_free_all(bio);
     }
     if (key == nullptr) {
         if (BIO* bio = BIO_new_mem_buf(bytes, length)) {
-            key = PEM_read_bio_RSAPublicKey(bio, nullptr, nullptr, nullptr);
+            key = PEM_read_bio_RSAPublicKey(bio, nullptr, refusePassphrase, nullptr);
             BIO_free_all(bio);
         }
     }

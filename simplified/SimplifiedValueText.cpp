@@ -44,4 +44,13 @@ void keepCursorAtStartWhenEmpty(QLineEdit* edit, int newPosition)
         edit->setCursorPosition(0);
 }
 
+bool returnCursorAfterBlankEdit(QLineEdit* edit, const QString& editedText, int positions)
+{
+    const bool blank = editedText.isEmpty() || editedText == QString(positions, QLatin1Char('_'));
+    if (!blank || edit->cursorPosition() == 0)
+        return false;
+    edit->setCursorPosition(0);
+    return true;
+}
+
 } // namespace SimplifiedValueText

@@ -22,6 +22,14 @@ void applyMask(QLineEdit* edit, const QString& mask);
 /** Puts the cursor of an empty masked field back at its start. */
 void keepCursorAtStartWhenEmpty(QLineEdit* edit, int newPosition);
 
+/**
+ * After a user edit that left a masked field of @p positions places with no
+ * character (@p editedText is empty or all blanks "_"), puts a cursor that
+ * stands beyond the start back at it. Returns true when it moved the cursor,
+ * in which case the edit needs no further handling.
+ */
+bool returnCursorAfterBlankEdit(QLineEdit* edit, const QString& editedText, int positions);
+
 } // namespace SimplifiedValueText
 
 #endif // SIMPLIFIEDVALUETEXT_H

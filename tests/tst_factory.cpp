@@ -1,5 +1,9 @@
 #include "CustomOemDataTokenWidget.h"
+#include "SimplifiedFruTokenWidget.h"
+#include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
+#include "SimplifiedServiceTokensWidget.h"
+#include "SimplifiedSpidTokenWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
 #include "SvkSecureToken.h"
@@ -9,6 +13,7 @@
 #include "TokenModelBuilder.h"
 #include "TreeWidget.h"
 
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QtTest>
@@ -20,12 +25,32 @@
 static QString expectedClass(int kind)
 {
     switch (static_cast<unsigned int>(kind)) {
+    case 1:
+        return QStringLiteral("SimplifiedSpidTokenWidget");
     case 2:
         return QStringLiteral("SimplifiedTeePolicyTokenWidget");
     case 3:
         return QStringLiteral("CustomOemDataTokenWidget");
     case 5:
         return QStringLiteral("SimplifiedSerialNumberTokenWidget");
+    case 6:
+        return QStringLiteral("SimplifiedFruTokenWidget");
+    case 8:
+    case 9:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+        return QStringLiteral("SimplifiedServiceTokensWidget");
+    case 11:
+    case 12:
+        return QStringLiteral("SimplifiedMacAddressTokensWidget");
     default:
         return QStringLiteral("TreeWidget");
     }
@@ -98,6 +123,32 @@ void TestFactory::oemKinds()
     }
     if (auto* serial = qobject_cast<SimplifiedSerialNumberTokenWidget*>(editor))
         QCOMPARE(serial->getModel(false), model);
+    if (auto* fru = qobject_cast<SimplifiedFruTokenWidget*>(editor))
+        QCOMPARE(fru->getModel(false), model);
+    if (auto* mac = qobject_cast<SimplifiedMacAddressTokensWidget*>(editor)) {
+        QCOMPARE(mac->fileName, QStringLiteral("token.xml"));
+        QCOMPARE(mac->platformName, QStringLiteral("PLATFORM_A"));
+        QVERIFY(mac->antiCloning);
+        QCOMPARE(mac->getModel(false), model);
+        QCOMPARE(mac->findChild<QLabel*>(QStringLiteral("label_MacAddress"))->text(),
+                 kind == 11 ? QStringLiteral("WiFi &MAC address:") : QStringLiteral("Bluetooth &MAC address:"));
+    }
+    if (auto* service = qobject_cast<SimplifiedServiceTokensWidget*>(editor)) {
+        QCOMPARE(service->windowTitle(), QStringLiteral("Title"));
+        QCOMPARE(service->fileName, QStringLiteral("token.xml"));
+        QCOMPARE(service->platformName, QStringLiteral("PLATFORM_A"));
+        QCOMPARE(service->policyFlagsFileName, QStringLiteral("flags.xml"));
+        QVERIFY(service->antiCloning);
+        QCOMPARE(service->getModel(false), model);
+    } else {
+        QVERIFY(editor->windowTitle() != QStringLiteral("Title")); // the title is the service editor's alone
+    }
+    if (auto* spid = qobject_cast<SimplifiedSpidTokenWidget*>(editor)) {
+        QCOMPARE(spid->fileName, QStringLiteral("token.xml"));
+        QCOMPARE(spid->platformName, QStringLiteral("PLATFORM_A"));
+        QVERIFY(spid->antiCloning);
+        QCOMPARE(spid->getModel(false), model);
+    }
     if (!withParent)
         delete editor; // with a parent, the parent deletes it
 }

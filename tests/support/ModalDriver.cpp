@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 
 ModalDriver::ModalDriver()
 {
@@ -64,13 +67,34 @@ void ModalDriver::expectReject()
     expect([](QWidget* modal) { dismiss(modal); });
 }
 
+void ModalDriver::expectFile(const QString& path, Answer inspect)
+{
+    expect([this, path, inspect](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) {
+            m_unexpected << QStringLiteral("%1 \"%2\" (a file dialog was expected)")
+                                .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle());
+            dismiss(modal);
+            return;
+        }
+        if (inspect)
+            inspect(dialog);
+        // selectFile() leaves the name field alone while it has the focus,
+        // so the path is typed there as a user would.
+        dialog->selectFile(path);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+    });
+}
+
 bool ModalDriver::waitUntilAnswered(int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!m_answers.isEmpty() && clock.elapsed() < timeoutMs)
+    while ((!m_answers.isEmpty() || m_answering) && clock.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return m_answers.isEmpty();
+    return m_answers.isEmpty() && !m_answering;
 }
 
 void ModalDriver::dismiss(QWidget* modal)
@@ -83,6 +107,8 @@ void ModalDriver::dismiss(QWidget* modal)
 
 void ModalDriver::poll()
 {
+    if (m_answering)
+        return;
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible())
         return;
@@ -95,7 +121,18 @@ void ModalDriver::poll()
         return;
     }
     // An answer may open a nested modal widget (a message box over the
-    // dialog); the timer fires again inside its event loop.
+    // dialog). Qt never fires a timer again while its own timeout is being
+    // handled, so the answer runs from a single-shot call of its own, and
+    // this timer keeps polling inside the nested event loop.
     Answer answer = m_answers.takeFirst();
-    answer(modal);
+    QPointer<QWidget> target(modal);
+    m_answering = true;
+    QTimer::singleShot(0, this, [this, answer, target]() {
+        m_answering = false;
+        if (target.isNull()) {
+            m_unexpected << QStringLiteral("a modal widget closed before its answer ran");
+            return;
+        }
+        answer(target.data());
+    });
 }

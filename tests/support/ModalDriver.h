@@ -35,6 +35,12 @@ public:
     void expectAccept(Answer prepare = nullptr);
     /** Queues reject() of the next dialog. */
     void expectReject();
+    /**
+     * Queues choosing @p path in the next file dialog, after @p inspect looked
+     * at it. The dialog is ended as accepted without its own check that the
+     * file exists, so a test can also hand over a file that is gone.
+     */
+    void expectFile(const QString& path, Answer inspect = nullptr);
 
     /** Lets the event loop run until every queued answer is used or @p timeoutMs passed. */
     bool waitUntilAnswered(int timeoutMs = 5000);
@@ -58,6 +64,7 @@ private:
     QStringList m_messageTexts;
     QStringList m_messageTitles;
     QStringList m_unexpected;
+    bool m_answering = false; // an answer is scheduled and has not started yet
 };
 
 #endif // MODALDRIVER_H

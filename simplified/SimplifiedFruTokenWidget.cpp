@@ -1,0 +1,96 @@
+#include "SimplifiedFruTokenWidget.h"
+#include "ui_SimplifiedFruTokenWidget.h"
+
+#include "SimplifiedValueText.h"
+#include "TokenModel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPalette>
+#include <QStandardItem>
+
+namespace {
+
+// Ten bytes, two digits each.
+const int kFruDigits = 20;
+
+} // namespace
+
+SimplifiedFruTokenWidget::SimplifiedFruTokenWidget(QWidget* parent)
+    : QWidget(parent)
+    , SimplifiedTokenEditor([this](QStandardItem* token) { loadValues(token); },
+                            [this](QStandardItem* token) { saveValues(token); })
+    , ui(new Ui_SimplifiedFruTokenWidget)
+    , m_antiCloning(false)
+{
+    ui->setupUi(this);
+    installTokenHeader(ui->widget_TokenHeader);
+    SimplifiedValueText::applyMask(ui->lineEdit_FRU, QStringLiteral("HHHHHHHHHHHHHHHHHHHH;_"));
+    m_fileName.clear();
+}
+
+SimplifiedFruTokenWidget::~SimplifiedFruTokenWidget()
+{
+    releaseTokenHeaderAndModel();
+    delete ui;
+}
+
+void SimplifiedFruTokenWidget::setFileName(QString fileName)
+{
+    m_fileName = fileName;
+}
+
+void SimplifiedFruTokenWidget::setPlatformName(QString platformName)
+{
+    m_platformName = platformName;
+}
+
+void SimplifiedFruTokenWidget::setAntiCloning(bool antiCloning)
+{
+    m_antiCloning = antiCloning;
+}
+
+QString SimplifiedFruTokenWidget::getFruValue() const
+{
+    return tr("(h)%1").arg(ui->lineEdit_FRU->text());
+}
+
+void SimplifiedFruTokenWidget::setFruValue(QString value)
+{
+    ui->lineEdit_FRU->setText(TokenModel::stripPrefix(value, TokenModel::hexPrefix()));
+}
+
+void SimplifiedFruTokenWidget::on_lineEdit_FRU_textEdited(const QString& p_sText)
+{
+    QLineEdit* edit = ui->lineEdit_FRU;
+    if (SimplifiedValueText::returnCursorAfterBlankEdit(edit, p_sText, kFruDigits))
+        return;
+
+    // The background tells at a glance whether all ten bytes are there.
+    QPalette palette = edit->palette();
+    const QColor colour = edit->text().size() == kFruDigits ? QColor(Qt::white) : QColor(255, 0, 0, 255);
+    palette.setBrush(QPalette::All, QPalette::Base, QBrush(colour, Qt::SolidPattern));
+    edit->setPalette(palette);
+
+    // Once the last digit is typed, go back to the start for a re-check.
+    if (p_sText.size() >= kFruDigits && edit->cursorPosition() >= kFruDigits)
+        edit->setCursorPosition(0);
+}
+
+void SimplifiedFruTokenWidget::on_lineEdit_FRU_cursorPositionChanged(int p_nOld, int p_nNew)
+{
+    Q_UNUSED(p_nOld)
+    SimplifiedValueText::keepCursorAtStartWhenEmpty(ui->lineEdit_FRU, p_nNew);
+}
+
+void SimplifiedFruTokenWidget::loadValues(QStandardItem* token)
+{
+    if (QStandardItem* cell = TokenModel::dataValueCell(TokenModel::item(token, 0, 0)))
+        setFruValue(TokenModel::text(cell));
+}
+
+void SimplifiedFruTokenWidget::saveValues(QStandardItem* token)
+{
+    // Written whatever the number of digits: an incomplete entry is the user's to finish.
+    TokenModel::setText(TokenModel::dataValueCell(TokenModel::item(token, 0, 0)), getFruValue());
+}

@@ -1,0 +1,135 @@
+#include "EditorCases.h"
+
+#include "SimplifiedFruTokenWidget.h"
+#include "SimplifiedMacAddressTokensWidget.h"
+#include "SimplifiedSerialNumberTokenWidget.h"
+#include "SimplifiedServiceTokensWidget.h"
+#include "SimplifiedSpidTokenWidget.h"
+#include "Tavrin.h"
+#include "TokenModelBuilder.h"
+#include "TreeWidget.h"
+
+#include <QStandardItemModel>
+
+namespace {
+
+// Value cells of the token header, found by name: the fixture's positions.
+QStringList headerCells()
+{
+    return {tokenCell({2}), tokenCell({3}), tokenCell({4}), tokenCell({5}), tokenCell({6}),
+            tokenCell({8}), tokenCell({9, 2}), tokenCell({9, 5})};
+}
+
+// The "data_value" cell of item @p item of subgroup @p subgroup.
+QString dataValue(int subgroup, int item)
+{
+    return tokenCell({9, 8, subgroup, 7, item, 6});
+}
+
+QWidget* openWithFactory(Tavrin::TOKEN_ID_LIST kind, QStandardItemModel* model)
+{
+    return Tavrin::createWexlinYarvenTokenWidget(kind, QStringLiteral("token.xml"), QStringLiteral("PLATFORM_A"),
+                                                 false, model, QStringLiteral("Service token"), QString(), true,
+                                                 QStringLiteral("true"), nullptr, nullptr, nullptr);
+}
+
+template <typename Editor>
+void saveEditor(QWidget* editor)
+{
+    qobject_cast<Editor*>(editor)->getModel(true);
+}
+
+} // namespace
+
+QString tokenCell(std::initializer_list<int> rows)
+{
+    QString key = QStringLiteral("0,0/0,0");
+    int n = 0;
+    for (int row : rows)
+        key += QStringLiteral("/%1,%2").arg(row).arg(++n == static_cast<int>(rows.size()) ? 1 : 0);
+    return key;
+}
+
+QList<EditorCase> editorCases()
+{
+    QList<EditorCase> cases;
+
+    EditorCase tree;
+    tree.name = QStringLiteral("tree");
+    tree.fixture = [] {
+        return TokenModelBuilder().subgroup(QStringLiteral("sg"), {QStringLiteral("(h)01")}).buildRaw();
+    };
+    tree.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_LIST(0), model); };
+    tree.save = [](QWidget*) {};
+    tree.ownsModel = false;
+    cases << tree;
+
+    EditorCase serial;
+    serial.name = QStringLiteral("serial number");
+    serial.fixture = [] {
+        return TokenModelBuilder()
+            .subgroup(QStringLiteral("imei"), {QStringLiteral("(s)356938035643809")})
+            .subgroup(QStringLiteral("serial"), {QStringLiteral("(s)SN0001")})
+            .buildRaw();
+    };
+    serial.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_SERIAL_NUMBER_IMEI, model); };
+    serial.save = saveEditor<SimplifiedSerialNumberTokenWidget>;
+    serial.writableCells = headerCells() << dataValue(0, 0) << dataValue(1, 0);
+    cases << serial;
+
+    EditorCase spid;
+    spid.name = QStringLiteral("SPID");
+    spid.fixture = [] {
+        return TokenModelBuilder()
+            .subgroup(QStringLiteral("platform"), {QStringLiteral("(h)0020"), QStringLiteral("(h)0301"),
+                                                   QStringLiteral("(h)0401")})
+            .subgroup(QStringLiteral("customer"), {QStringLiteral("(h)0101")})
+            .subgroup(QStringLiteral("vendor"), {QStringLiteral("(h)1a2b"), QStringLiteral("(h)0201")})
+            .buildRaw();
+    };
+    spid.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_SPID, model); };
+    spid.save = saveEditor<SimplifiedSpidTokenWidget>;
+    spid.writableCells = headerCells() << dataValue(0, 0) << dataValue(0, 1) << dataValue(0, 2) << dataValue(1, 0)
+                                       << dataValue(2, 0) << dataValue(2, 1);
+    cases << spid;
+
+    EditorCase fru;
+    fru.name = QStringLiteral("FRU");
+    fru.fixture = [] {
+        return TokenModelBuilder().subgroup(QStringLiteral("fru"), {QStringLiteral("(h)11121131110000000000")}).buildRaw();
+    };
+    fru.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_FRU, model); };
+    fru.save = saveEditor<SimplifiedFruTokenWidget>;
+    fru.writableCells = headerCells() << dataValue(0, 0);
+    cases << fru;
+
+    for (const Tavrin::TOKEN_ID_LIST kind : {Tavrin::TOKEN_ID_WIFI_MAC_ADDRESS, Tavrin::TOKEN_ID_BT_MAC_ADDRESS}) {
+        EditorCase mac;
+        mac.name = kind == Tavrin::TOKEN_ID_WIFI_MAC_ADDRESS ? QStringLiteral("WiFi MAC") : QStringLiteral("BT MAC");
+        mac.fixture = [] {
+            return TokenModelBuilder().subgroup(QStringLiteral("mac"), {QStringLiteral("(h)001a2b3c4d5e")}).buildRaw();
+        };
+        mac.open = [kind](QStandardItemModel* model) { return openWithFactory(kind, model); };
+        mac.save = saveEditor<SimplifiedMacAddressTokensWidget>;
+        mac.writableCells = headerCells() << dataValue(0, 0);
+        cases << mac;
+    }
+
+    EditorCase service;
+    service.name = QStringLiteral("service");
+    service.fixture = [] {
+        return TokenModelBuilder()
+            .header(QStringLiteral("policy_flags_version"), QStringLiteral("2.3"))
+            .subgroup(QStringLiteral("policy flags"), {QStringLiteral("(h)0100"), QStringLiteral("(h)0200")})
+            .subgroup(QStringLiteral("key hashes"), {QStringLiteral("(h)0a"), QStringLiteral("(h)0b"),
+                                                     QStringLiteral("(h)0c"), QStringLiteral("(h)0d")})
+            .buildRaw();
+    };
+    service.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_SERVICE_8, model); };
+    service.save = saveEditor<SimplifiedServiceTokensWidget>;
+    service.writableCells = headerCells() << tokenCell({9, 7}) << dataValue(0, 0) << dataValue(0, 1)
+                                          << dataValue(1, 0) << dataValue(1, 1) << dataValue(1, 2) << dataValue(1, 3);
+    cases << service;
+
+    return cases;
+}

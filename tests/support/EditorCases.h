@@ -1,0 +1,40 @@
+#ifndef EDITORCASES_H
+#define EDITORCASES_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QStandardItemModel;
+class QWidget;
+
+/**
+ * One OEM token editor as the robustness tests see it: a fixture of its
+ * token, how to open the editor on a model and take the token back, and
+ * which cells the editor may write.
+ */
+struct EditorCase {
+    QString name;
+    /** A new fixture model of this editor's token. */
+    std::function<QStandardItemModel*()> fixture;
+    /** Opens the editor on @p model (ownership as the editor's own rules say). */
+    std::function<QWidget*(QStandardItemModel* model)> open;
+    /** Takes the token back as the host does: getModel(true) or the like. */
+    std::function<void(QWidget* editor)> save;
+    /** Whether the editor owns (and deletes) the model it was opened on. */
+    bool ownsModel = true;
+    /** Cells the editor may write, as ModelSnapshot positions. */
+    QStringList writableCells;
+    /** Cells that an untouched load and save rewrites, with the reason. */
+    QStringList roundTripRewrites;
+};
+
+/** Every OEM token editor that has one of its own, plus the tree editor. */
+QList<EditorCase> editorCases();
+
+/** ModelSnapshot position of a value cell below the token node: "T/9/8/0:value" style rows. */
+QString tokenCell(std::initializer_list<int> rows);
+
+#endif // EDITORCASES_H
