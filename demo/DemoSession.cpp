@@ -1,5 +1,6 @@
 #include "DemoSession.h"
 
+#include "CustomOemDataTokenWidget.h"
 #include "DebugSamples.h"
 #include "SimplifiedTokenEditor.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
@@ -21,6 +22,8 @@ QStandardItemModel* modelOf(QWidget* editor)
 {
     if (auto* tee = qobject_cast<SimplifiedTeePolicyTokenWidget*>(editor))
         return tee->getModel(true);
+    if (auto* custom = qobject_cast<CustomOemDataTokenWidget*>(editor))
+        return custom->getModel(true);
     // Every simplified editor shares one way of handing its token back.
     if (auto* simplified = dynamic_cast<SimplifiedTokenEditor*>(editor))
         return simplified->getModel(true);

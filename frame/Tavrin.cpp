@@ -1,5 +1,6 @@
 #include "Tavrin.h"
 
+#include "CustomOemDataTokenWidget.h"
 #include "SimplifiedFruTokenWidget.h"
 #include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
@@ -46,6 +47,16 @@ QWidget* createWexlinYarvenTokenWidget(TOKEN_ID_LIST kind, QString fileName, QSt
         editor->setModel(model);
         editor->setSettings(settings);
         editor->setAPI(api);
+        return editor;
+    }
+    case TOKEN_ID_CUSTOM_OEM_DATA: {
+        auto* editor = new CustomOemDataTokenWidget(parent);
+        editor->fileName = fileName;
+        editor->platformName = platformName;
+        editor->policyFlagsFileName = policyFlagsFileName;
+        editor->antiCloning = antiCloning;
+        editor->setModel(model);
+        editor->initWidget();
         return editor;
     }
     case TOKEN_ID_SERIAL_NUMBER_IMEI: {

@@ -1,3 +1,4 @@
+#include "CustomOemDataTokenWidget.h"
 #include "SimplifiedFruTokenWidget.h"
 #include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
@@ -28,6 +29,8 @@ static QString expectedClass(int kind)
         return QStringLiteral("SimplifiedSpidTokenWidget");
     case 2:
         return QStringLiteral("SimplifiedTeePolicyTokenWidget");
+    case 3:
+        return QStringLiteral("CustomOemDataTokenWidget");
     case 5:
         return QStringLiteral("SimplifiedSerialNumberTokenWidget");
     case 6:
@@ -101,6 +104,17 @@ void TestFactory::oemKinds()
         return;
     }
     QCOMPARE(editor->parentWidget(), withParent ? &parent : nullptr);
+    if (auto* custom = qobject_cast<CustomOemDataTokenWidget*>(editor)) {
+        QCOMPARE(custom->fileName, QStringLiteral("token.xml"));
+        QCOMPARE(custom->platformName, QStringLiteral("PLATFORM_A"));
+        QCOMPARE(custom->policyFlagsFileName, QStringLiteral("flags.xml"));
+        QVERIFY(custom->antiCloning);
+        QCOMPARE(custom->getModel(false), model);
+        // This editor leaves the model to its caller.
+        delete custom;
+        delete model;
+        return;
+    }
     if (auto* tee = qobject_cast<SimplifiedTeePolicyTokenWidget*>(editor)) {
         QCOMPARE(tee->getFileName(), QStringLiteral("token.xml"));
         QCOMPARE(tee->getPlatformName(), QStringLiteral("PLATFORM_A"));

@@ -1,0 +1,457 @@
+#include "CustomOemDataTokenWidget.h"
+
+#include "ui_CustomOemDataTokenWidget.h"
+
+#include "CustomOemHelpers.h"
+#include "CustomTokenItem.h"
+#include "CustomTokenSubgroup.h"
+#include "DatagroupFlagsEditor.h"
+#include "TokenFlagsEditor.h"
+#include "TokenModel.h"
+
+#include <QBrush>
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardItemModel>
+
+namespace {
+
+// Rows of the token node and of the datagroup that this editor reads and
+// writes besides the shared ones of TokenModel.
+enum EditorTokenRow : int {
+    PartIdRow = 2,
+    TimestampMacRow = 3,
+    LifetimeNonceRow = 4,
+    LifetimeTimestampRow = 5,
+    LifetimeRow = 6,
+    TokenFlagsRow = 8,
+};
+enum EditorDatagroupRow : int { CurrentVersionRow = 2, DatagroupFlagsRow = 5 };
+
+// Token flag bits that hide binding fields.
+const ushort kDeviceBindingDisabled = 1;
+const ushort kLifetimeBindingDisabled = 2;
+
+// The token flags as the binding fields read them: an unsigned 16-bit
+// decimal number, 3 when the text is not one.
+ushort bindingFlags(const QString& text, bool* valid = nullptr)
+{
+    bool ok = false;
+    const ushort flags = text.toUShort(&ok, 10);
+    if (valid != nullptr)
+        *valid = ok;
+    return ok ? flags : ushort(3);
+}
+
+QList<QStandardItem*> fieldRow(const QString& name, const QString& visibility, const QString& value,
+                               bool editable = false)
+{
+    auto* key = new QStandardItem(name);
+    key->setData(visibility, VisibilityRole);
+    auto* cell = new QStandardItem(value);
+    cell->setEditable(editable);
+    return {key, cell};
+}
+
+void loadField(QLineEdit* field, const QStandardItem* node, int row)
+{
+    if (const QStandardItem* cell = TokenModel::valueCell(node, row))
+        field->setText(TokenModel::text(cell));
+}
+
+void saveField(const QLineEdit* field, QStandardItem* node, int row)
+{
+    TokenModel::setText(TokenModel::valueCell(node, row), field->text());
+}
+
+} // namespace
+
+CustomOemDataTokenWidget::CustomOemDataTokenWidget(QWidget* parent)
+    : QWidget(parent)
+    , antiCloning(false)
+    , ui(new Ui_CustomOemDataTokenWidget)
+    , m_placeholder(new QStandardItemModel)
+    , m_model(nullptr)
+{
+    ui->setupUi(this);
+    m_model = m_placeholder.get();
+
+    ui->lineEdit_CurrentVersion->setText(QStringLiteral("1"));
+    ui->lineEdit_Generation->setText(QStringLiteral("1"));
+    ui->lineEdit_TokenFlags->setText(QStringLiteral("3"));
+    ui->lineEdit_DatagroupFlags->setText(QStringLiteral("0"));
+    initAppStyle();
+
+    // The designer's page only stands in for the subgroup tabs.
+    removeAllSubgroupTabs();
+    ui->tab = nullptr;
+    ui->widget_Subgroup = nullptr;
+    ui->tabWidget_Subgroups->hide();
+    // The empty model has no subgroup list to add into.
+    ui->pushButton_AddSubgroup->setEnabled(false);
+
+    connect(ui->tabWidget_Subgroups, SIGNAL(tabCloseRequested(int)), this, SLOT(closeTab(int)));
+}
+
+CustomOemDataTokenWidget::~CustomOemDataTokenWidget()
+{
+    delete ui;
+}
+
+void CustomOemDataTokenWidget::setModel(QStandardItemModel* p_pkModel)
+{
+    // Only the editor's own empty model is released; the host's stays the host's.
+    if (p_pkModel != m_placeholder.get())
+        m_placeholder.reset();
+    m_model = p_pkModel;
+    loadFromModel();
+}
+
+void CustomOemDataTokenWidget::initWidget()
+{
+    showHideBindingControls();
+}
+
+QStandardItemModel* CustomOemDataTokenWidget::getModel(bool p_bUpdate)
+{
+    if (p_bUpdate)
+        saveToModel();
+    return m_model;
+}
+
+void CustomOemDataTokenWidget::updateData(bool p_bSave)
+{
+    if (p_bSave)
+        saveToModel();
+    else
+        loadFromModel();
+}
+
+void CustomOemDataTokenWidget::updateUiFromModel()
+{
+    loadFromModel();
+}
+
+void CustomOemDataTokenWidget::updateModelFromUi()
+{
+    saveToModel();
+}
+
+void CustomOemDataTokenWidget::showHideBindingControls()
+{
+    bool valid = false;
+    const ushort flags = bindingFlags(ui->lineEdit_TokenFlags->text(), &valid);
+    if (!valid)
+        ui->lineEdit_TokenFlags->setText(QStringLiteral("3"));
+
+    const bool deviceBinding = (flags & kDeviceBindingDisabled) == 0;
+    ui->label_PartId->setVisible(deviceBinding);
+    ui->lineEdit_PartId->setVisible(deviceBinding);
+
+    const bool lifetimeBinding = (flags & kLifetimeBindingDisabled) == 0;
+    const QList<QWidget*> lifetimeRows = {ui->label_TimestampMac,      ui->lineEdit_TimestampMac,
+                                          ui->label_LifetimeNonce,     ui->lineEdit_LifetimeNonce,
+                                          ui->label_LifetimeTimestamp, ui->lineEdit_LifetimeTimestamp,
+                                          ui->label_LifetimeValue,     ui->lineEdit_LifetimeValue};
+    for (QWidget* widget : lifetimeRows)
+        widget->setVisible(lifetimeBinding);
+}
+
+void CustomOemDataTokenWidget::initAppStyle()
+{
+    for (QPushButton* button : {ui->pushButton_EditTokenFlags, ui->pushButton_EditDatagroupFlags,
+                                ui->pushButton_AddSubgroup, ui->pushButton_RemoveSubgroup})
+        button->setStyleSheet(button->styleSheet() + CustomOem::buttonStyleSheet());
+}
+
+CustomTokenSubgroup* CustomOemDataTokenWidget::addSubgroupToUi(QString p_sName, int p_nId, QString p_sFlags)
+{
+    if (ui->tabWidget_Subgroups->isHidden())
+        ui->tabWidget_Subgroups->show();
+
+    auto* subgroup = new CustomTokenSubgroup(nullptr);
+    subgroup->setSubgroupId(p_nId);
+    if (p_sName.isEmpty())
+        p_sName = QStringLiteral("Subgroup #%1").arg(ui->tabWidget_Subgroups->count() + 1);
+    subgroup->setSubgroupName(p_sName);
+    subgroup->setSubgroupFlags(p_sFlags);
+
+    ui->tabWidget_Subgroups->addTab(subgroup, CustomOem::tabTitle(p_sName));
+    ui->tabWidget_Subgroups->setCurrentWidget(subgroup);
+    connect(subgroup, SIGNAL(nameChanged(const QString&)), this, SLOT(updateTabName(const QString&)));
+    return subgroup;
+}
+
+void CustomOemDataTokenWidget::addSubgroupToModel(CustomTokenSubgroup* p_pkSubgroup)
+{
+    QStandardItem* list = TokenModel::subgroupList(TokenModel::tokenNode(m_model));
+    if (p_pkSubgroup == nullptr || list == nullptr)
+        return;
+
+    auto* node = new QStandardItem(QStringLiteral("subgroup"));
+    node->setData(QStringLiteral("simple"), VisibilityRole);
+    node->setEditable(false);
+    node->appendRow(fieldRow(QStringLiteral("name"), QStringLiteral("simple"), p_pkSubgroup->getSubgroupName()));
+    node->appendRow(fieldRow(QStringLiteral("id"), QStringLiteral("advanced"),
+                             QString::number(p_pkSubgroup->getSubgroupId())));
+    node->appendRow(fieldRow(QStringLiteral("size"), QStringLiteral("advanced"), QString()));
+    node->appendRow(fieldRow(QStringLiteral("crypt_id"), QStringLiteral("advanced"), QString(), true));
+    node->appendRow(fieldRow(QStringLiteral("item_count"), QStringLiteral("simple"), QStringLiteral("0")));
+    node->appendRow(fieldRow(QStringLiteral("items_encrypted"), QStringLiteral("simple"), QStringLiteral("0")));
+    QList<QStandardItem*> flags = fieldRow(QStringLiteral("flags"), QStringLiteral("simple"),
+                                           p_pkSubgroup->getSubgroupFlags());
+    flags.first()->setForeground(QBrush(Qt::blue));
+    node->appendRow(flags);
+
+    list->appendRow(node);
+    p_pkSubgroup->setStandardItem(node);
+}
+
+void CustomOemDataTokenWidget::removeSubgroupFromModel(CustomTokenSubgroup* p_pkSubgroup)
+{
+    if (p_pkSubgroup == nullptr)
+        return;
+    QStandardItem* list = TokenModel::subgroupList(TokenModel::tokenNode(m_model));
+    const int row = CustomOem::rowOf(list, p_pkSubgroup->getStandardItem());
+    if (row >= 0)
+        list->removeRow(row);
+    p_pkSubgroup->setStandardItem(nullptr);
+}
+
+void CustomOemDataTokenWidget::removeAllSubgroupTabs()
+{
+    while (ui->tabWidget_Subgroups->count() > 0) {
+        QWidget* page = ui->tabWidget_Subgroups->widget(0);
+        ui->tabWidget_Subgroups->removeTab(0);
+        delete page;
+    }
+}
+
+void CustomOemDataTokenWidget::loadFromModel()
+{
+    removeAllSubgroupTabs();
+    ui->tabWidget_Subgroups->hide();
+
+    QStandardItem* token = TokenModel::tokenNode(m_model);
+    // Without a subgroup list a new subgroup would have no node to live in.
+    ui->pushButton_AddSubgroup->setEnabled(TokenModel::subgroupList(token) != nullptr);
+    if (token == nullptr)
+        return;
+
+    if (const QStandardItem* flags = TokenModel::valueCell(token, TokenFlagsRow)) {
+        ui->lineEdit_TokenFlags->setText(TokenModel::text(flags));
+        showHideBindingControls();
+    }
+    // Every binding value is loaded, shown or not, so that no value of an
+    // earlier token stays in the form for a later save to write.
+    loadField(ui->lineEdit_PartId, token, PartIdRow);
+    loadField(ui->lineEdit_TimestampMac, token, TimestampMacRow);
+    loadField(ui->lineEdit_LifetimeNonce, token, LifetimeNonceRow);
+    loadField(ui->lineEdit_LifetimeTimestamp, token, LifetimeTimestampRow);
+    loadField(ui->lineEdit_LifetimeValue, token, LifetimeRow);
+
+    QStandardItem* datagroup = TokenModel::datagroup(token);
+    if (datagroup == nullptr)
+        return;
+    loadField(ui->lineEdit_DatagroupFlags, datagroup, DatagroupFlagsRow);
+    loadField(ui->lineEdit_CurrentVersion, datagroup, CurrentVersionRow);
+
+    QStandardItem* list = TokenModel::walk(datagroup, {TokenModel::DatagroupSubgroupListRow});
+    if (list == nullptr)
+        return;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QStandardItem* node = TokenModel::child(list, row, 0);
+        const QStandardItem* name = TokenModel::valueCell(node, TokenModel::SubgroupNameRow);
+        const QStandardItem* id = TokenModel::valueCell(node, TokenModel::SubgroupIdRow);
+        const QStandardItem* flags = TokenModel::valueCell(node, TokenModel::SubgroupFlagsRow);
+        if (node == nullptr || name == nullptr || id == nullptr || flags == nullptr)
+            return;
+        CustomTokenSubgroup* subgroup =
+            addSubgroupToUi(TokenModel::text(name), TokenModel::text(id).toInt(nullptr, 10), TokenModel::text(flags));
+        subgroup->setStandardItem(node);
+
+        QStandardItem* items = TokenModel::child(node, TokenModel::SubgroupItemsRow, 0);
+        for (int j = 0; items != nullptr && j < items->rowCount(); ++j) {
+            QStandardItem* itemNode = TokenModel::child(items, j, 0);
+            const QStandardItem* itemName = TokenModel::valueCell(itemNode, TokenModel::ItemNameRow);
+            const QStandardItem* itemId = TokenModel::valueCell(itemNode, TokenModel::ItemIdRow);
+            const QStandardItem* size = TokenModel::valueCell(itemNode, TokenModel::ItemDataSizeRow);
+            const QStandardItem* type = TokenModel::valueCell(itemNode, TokenModel::ItemDataTypeRow);
+            const QStandardItem* value = TokenModel::valueCell(itemNode, TokenModel::ItemDataValueRow);
+            if (itemNode == nullptr || itemName == nullptr || itemId == nullptr || size == nullptr || type == nullptr
+                || value == nullptr)
+                break;
+            CustomTokenItem* item =
+                subgroup->addItemToUi(TokenModel::text(itemName), TokenModel::text(itemId).toInt(nullptr, 10),
+                                      TokenModel::text(size), TokenModel::text(type));
+            item->setItemValue(TokenModel::text(value));
+            item->setStandardItem(itemNode);
+        }
+    }
+}
+
+void CustomOemDataTokenWidget::saveToModel()
+{
+    QStandardItem* token = TokenModel::tokenNode(m_model);
+    if (token == nullptr)
+        return;
+
+    saveField(ui->lineEdit_TokenFlags, token, TokenFlagsRow);
+    // Hidden binding fields leave the model as it was.
+    const ushort flags = bindingFlags(ui->lineEdit_TokenFlags->text());
+    if ((flags & kDeviceBindingDisabled) == 0)
+        saveField(ui->lineEdit_PartId, token, PartIdRow);
+    if ((flags & kLifetimeBindingDisabled) == 0) {
+        saveField(ui->lineEdit_TimestampMac, token, TimestampMacRow);
+        saveField(ui->lineEdit_LifetimeNonce, token, LifetimeNonceRow);
+        saveField(ui->lineEdit_LifetimeTimestamp, token, LifetimeTimestampRow);
+    }
+    saveField(ui->lineEdit_LifetimeValue, token, LifetimeRow);
+
+    QStandardItem* datagroup = TokenModel::datagroup(token);
+    if (datagroup == nullptr)
+        return;
+    saveField(ui->lineEdit_DatagroupFlags, datagroup, DatagroupFlagsRow);
+    saveField(ui->lineEdit_CurrentVersion, datagroup, CurrentVersionRow);
+
+    QStandardItem* list = TokenModel::walk(datagroup, {TokenModel::DatagroupSubgroupListRow});
+    if (list == nullptr)
+        return;
+
+    // Subgroups and items are numbered afresh in tab order; each tab writes
+    // into the node it is linked to, wherever that node stands in its list.
+    for (int i = 0; i < ui->tabWidget_Subgroups->count(); ++i) {
+        auto* subgroup = qobject_cast<CustomTokenSubgroup*>(ui->tabWidget_Subgroups->widget(i));
+        if (subgroup == nullptr)
+            continue;
+        const int subgroupId = i + 10;
+        subgroup->setSubgroupId(subgroupId);
+        QStandardItem* node = subgroup->getStandardItem();
+        if (CustomOem::rowOf(list, node) < 0)
+            continue;
+
+        QStandardItem* items = TokenModel::child(node, TokenModel::SubgroupItemsRow, 0);
+        const QString subgroupFlags = subgroup->getSubgroupFlags();
+        const bool encrypted = !(subgroupFlags.isEmpty() || subgroupFlags == QLatin1String("0"));
+        TokenModel::setText(TokenModel::valueCell(node, TokenModel::SubgroupNameRow), subgroup->getSubgroupName());
+        TokenModel::setText(TokenModel::valueCell(node, TokenModel::SubgroupIdRow), QString::number(subgroupId));
+        TokenModel::setText(TokenModel::valueCell(node, TokenModel::SubgroupItemCountRow),
+                            QString::number(CustomOem::nodeCount(items)));
+        TokenModel::setText(TokenModel::valueCell(node, TokenModel::SubgroupItemsEncryptedRow),
+                            encrypted ? QStringLiteral("1") : QStringLiteral("0"));
+        TokenModel::setText(TokenModel::valueCell(node, TokenModel::SubgroupFlagsRow), subgroupFlags);
+
+        for (int k = 0; k < subgroup->getItemCount(); ++k) {
+            CustomTokenItem* item = subgroup->getItemWidget(k);
+            if (item == nullptr)
+                continue;
+            const int itemId = k + 1;
+            item->setItemId(itemId);
+            QStandardItem* itemNode = item->getStandardItem();
+            if (CustomOem::rowOf(items, itemNode) < 0)
+                continue;
+            const QString size = item->getItemSize();
+            TokenModel::setText(TokenModel::valueCell(itemNode, TokenModel::ItemNameRow), item->getItemName());
+            TokenModel::setText(TokenModel::valueCell(itemNode, TokenModel::ItemIdRow), QString::number(itemId));
+            TokenModel::setText(TokenModel::valueCell(itemNode, TokenModel::ItemDataSizeRow), size);
+            TokenModel::setText(TokenModel::valueCell(itemNode, TokenModel::ItemPaddingSizeRow),
+                                QString::number(CustomOem::paddingSize(size)));
+            TokenModel::setText(TokenModel::valueCell(itemNode, TokenModel::ItemDataValueRow), item->getItemValue());
+        }
+    }
+    // The count is that of the nodes in the list, which is what the token holds.
+    TokenModel::setText(TokenModel::valueCell(datagroup, TokenModel::DatagroupSubgroupCountRow),
+                        QString::number(CustomOem::nodeCount(list)));
+}
+
+void CustomOemDataTokenWidget::closeTab(int index)
+{
+    if (index < 0 || index >= ui->tabWidget_Subgroups->count())
+        return;
+    // The box runs a nested event loop: the page is taken now and looked for
+    // again afterwards, since it may have moved or gone in the meantime.
+    QPointer<QWidget> page = ui->tabWidget_Subgroups->widget(index);
+
+    QMessageBox box;
+    box.setWindowTitle(tr("Remove Subgroup"));
+    box.setIcon(QMessageBox::Question);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(tr("Are you sure you want to remove \"%1\" subgroup and all its items?")
+                    .arg(CustomOem::nameOfTabTitle(ui->tabWidget_Subgroups->tabText(index))));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    const int answer = box.exec();
+
+    // A page that still exists is a child of this editor, so the editor exists too.
+    if (answer != QMessageBox::Yes || page.isNull())
+        return;
+    const int at = ui->tabWidget_Subgroups->indexOf(page);
+    if (at < 0)
+        return;
+    ui->tabWidget_Subgroups->removeTab(at);
+    removeSubgroupFromModel(qobject_cast<CustomTokenSubgroup*>(page.data()));
+    delete page.data();
+    if (ui->tabWidget_Subgroups->count() == 0)
+        ui->tabWidget_Subgroups->hide();
+}
+
+void CustomOemDataTokenWidget::on_pushButton_AddSubgroup_clicked()
+{
+    if (TokenModel::subgroupList(TokenModel::tokenNode(m_model)) == nullptr)
+        return;
+    const int count = ui->tabWidget_Subgroups->count();
+    CustomTokenSubgroup* subgroup = addSubgroupToUi(QString(), count + 10, QStringLiteral("0"));
+    addSubgroupToModel(subgroup);
+}
+
+void CustomOemDataTokenWidget::on_pushButton_RemoveSubgroup_clicked()
+{
+    if (ui->tabWidget_Subgroups->count() == 0)
+        return;
+    closeTab(ui->tabWidget_Subgroups->currentIndex());
+}
+
+void CustomOemDataTokenWidget::on_pushButton_EditTokenFlags_clicked()
+{
+    const int value = ui->lineEdit_TokenFlags->text().toInt(nullptr, 10);
+    QPointer<CustomOemDataTokenWidget> guard(this);
+    QPointer<TokenFlagsEditor> dialog = new TokenFlagsEditor(this, value);
+    const int accepted = dialog->exec();
+    // An editor destroyed meanwhile took its dialog along.
+    if (guard.isNull())
+        return;
+    if (accepted != 0 && !dialog.isNull()) {
+        ui->lineEdit_TokenFlags->setText(QString::number(dialog->getFlagsValue(), 10));
+        showHideBindingControls();
+    }
+    delete dialog.data();
+}
+
+void CustomOemDataTokenWidget::on_pushButton_EditDatagroupFlags_clicked()
+{
+    const int value = ui->lineEdit_DatagroupFlags->text().toInt(nullptr, 10);
+    QPointer<CustomOemDataTokenWidget> guard(this);
+    QPointer<DatagroupFlagsEditor> dialog = new DatagroupFlagsEditor(this, value);
+    const int accepted = dialog->exec();
+    if (guard.isNull())
+        return;
+    if (accepted != 0 && !dialog.isNull()) {
+        ui->lineEdit_DatagroupFlags->setText(QString::number(dialog->getFlagsValue(), 10));
+        showHideBindingControls();
+    }
+    delete dialog.data();
+}
+
+void CustomOemDataTokenWidget::on_lineEdit_TokenFlags_editingFinished()
+{
+    showHideBindingControls();
+}
+
+void CustomOemDataTokenWidget::updateTabName(const QString& p_sName)
+{
+    // The tab renamed is the sender's, which need not be the current one.
+    const int index = ui->tabWidget_Subgroups->indexOf(qobject_cast<QWidget*>(sender()));
+    if (index >= 0)
+        ui->tabWidget_Subgroups->setTabText(index, CustomOem::tabTitle(p_sName));
+}

@@ -1,0 +1,264 @@
+#include "CustomTokenSubgroup.h"
+
+#include "ui_CustomTokenSubgroup.h"
+
+#include "CustomOemHelpers.h"
+#include "CustomTokenItem.h"
+#include "SubgroupFlagsEditor.h"
+#include "TokenModel.h"
+
+#include <QBrush>
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardItem>
+
+namespace {
+
+QStandardItem* newNode(const QString& text)
+{
+    auto* node = new QStandardItem(text);
+    node->setData(QStringLiteral("simple"), VisibilityRole);
+    node->setEditable(false);
+    return node;
+}
+
+QList<QStandardItem*> fieldRow(const QString& name, const QString& visibility, const QString& value)
+{
+    auto* key = new QStandardItem(name);
+    key->setData(visibility, VisibilityRole);
+    auto* cell = new QStandardItem(value);
+    cell->setEditable(false);
+    return {key, cell};
+}
+
+} // namespace
+
+CustomTokenSubgroup::CustomTokenSubgroup(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui_CustomTokenSubgroup)
+    , m_subgroupNode(nullptr)
+    , m_subgroupId(10)
+{
+    ui->setupUi(this);
+
+    for (QPushButton* button : {ui->pushButton_EditSubgroupFlags, ui->pushButton_AddItem, ui->pushButton_RemoveItem})
+        button->setStyleSheet(button->styleSheet() + CustomOem::buttonStyleSheet());
+    ui->label_SubgroupId->hide();
+    ui->spinBox_SubgroupId->hide();
+
+    // The designer's page only stands in for the item tabs.
+    while (ui->tabWidget_Items->count() > 0) {
+        QWidget* page = ui->tabWidget_Items->widget(0);
+        ui->tabWidget_Items->removeTab(0);
+        delete page;
+    }
+    ui->tab = nullptr;
+    ui->widget_Item = nullptr;
+    ui->tabWidget_Items->hide();
+
+    ui->lineEdit_SubgroupFlags->setText(QStringLiteral("0"));
+    ui->pushButton_AddItem->setEnabled(false);
+
+    connect(ui->tabWidget_Items, SIGNAL(tabCloseRequested(int)), this, SLOT(closeTab(int)));
+    connect(ui->lineEdit_SubgroupName, SIGNAL(textChanged(const QString&)), this,
+            SIGNAL(nameChanged(const QString&)));
+}
+
+CustomTokenSubgroup::~CustomTokenSubgroup()
+{
+    delete ui;
+}
+
+int CustomTokenSubgroup::getSubgroupId() const
+{
+    return m_subgroupId;
+}
+
+void CustomTokenSubgroup::setSubgroupId(int p_nId)
+{
+    m_subgroupId = p_nId;
+}
+
+QString CustomTokenSubgroup::getSubgroupName() const
+{
+    return ui->lineEdit_SubgroupName->text();
+}
+
+void CustomTokenSubgroup::setSubgroupName(QString p_sName)
+{
+    ui->lineEdit_SubgroupName->setText(p_sName);
+}
+
+QString CustomTokenSubgroup::getSubgroupFlags() const
+{
+    return ui->lineEdit_SubgroupFlags->text();
+}
+
+void CustomTokenSubgroup::setSubgroupFlags(QString p_sFlags)
+{
+    ui->lineEdit_SubgroupFlags->setText(p_sFlags);
+}
+
+int CustomTokenSubgroup::getItemCount() const
+{
+    return ui->tabWidget_Items->count();
+}
+
+CustomTokenItem* CustomTokenSubgroup::getItemWidget(int p_nIndex) const
+{
+    return qobject_cast<CustomTokenItem*>(ui->tabWidget_Items->widget(p_nIndex));
+}
+
+QStandardItem* CustomTokenSubgroup::getStandardItem() const
+{
+    return m_subgroupNode;
+}
+
+void CustomTokenSubgroup::setStandardItem(QStandardItem* p_pkItem)
+{
+    m_subgroupNode = p_pkItem;
+    ui->pushButton_AddItem->setEnabled(canHoldItems());
+}
+
+QStandardItem* CustomTokenSubgroup::itemList() const
+{
+    return TokenModel::child(m_subgroupNode, TokenModel::SubgroupItemsRow, 0);
+}
+
+bool CustomTokenSubgroup::canHoldItems() const
+{
+    // A new item list is appended as the node's next row, which is the item
+    // list row only when the node has exactly the rows before it.
+    if (m_subgroupNode == nullptr)
+        return false;
+    return itemList() != nullptr || m_subgroupNode->rowCount() == TokenModel::SubgroupItemsRow;
+}
+
+CustomTokenItem* CustomTokenSubgroup::addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType)
+{
+    if (ui->tabWidget_Items->isHidden())
+        ui->tabWidget_Items->show();
+
+    auto* item = new CustomTokenItem(nullptr);
+    item->setItemId(p_nId);
+    if (p_sName.isEmpty())
+        p_sName = QStringLiteral("Item #%1").arg(p_nId);
+    item->setItemName(p_sName);
+    item->setItemSize(p_sSize);
+    item->setDataType(p_sType);
+
+    ui->tabWidget_Items->addTab(item, CustomOem::tabTitle(p_sName));
+    ui->tabWidget_Items->setCurrentWidget(item);
+    connect(item, SIGNAL(nameChanged(const QString&)), this, SLOT(updateTabName(const QString&)));
+    return item;
+}
+
+void CustomTokenSubgroup::addItemToModel(CustomTokenItem* p_pkItem)
+{
+    if (p_pkItem == nullptr || !canHoldItems())
+        return;
+    QStandardItem* list = itemList();
+    if (list == nullptr) {
+        list = newNode(QStringLiteral("items"));
+        m_subgroupNode->appendRow(list);
+    }
+
+    QStandardItem* node = newNode(QStringLiteral("item"));
+    node->appendRow(fieldRow(QStringLiteral("name"), QStringLiteral("simple"), p_pkItem->getItemName()));
+    node->appendRow(fieldRow(QStringLiteral("id"), QStringLiteral("advanced"), QString::number(p_pkItem->getItemId())));
+    node->appendRow(fieldRow(QStringLiteral("packed"), QStringLiteral("advanced"), QStringLiteral("0")));
+    node->appendRow(fieldRow(QStringLiteral("data_size"), QStringLiteral("advanced"), p_pkItem->getItemSize()));
+    node->appendRow(fieldRow(QStringLiteral("data_type"), QStringLiteral("advanced"), QStringLiteral("6")));
+    node->appendRow(fieldRow(QStringLiteral("padding_size"), QStringLiteral("advanced"),
+                             QString::number(CustomOem::paddingSize(p_pkItem->getItemSize()))));
+    QList<QStandardItem*> value = fieldRow(QStringLiteral("data_value"), QStringLiteral("simple"),
+                                           p_pkItem->getItemValue());
+    value.first()->setForeground(QBrush(Qt::blue));
+    node->appendRow(value);
+
+    list->appendRow(node);
+    p_pkItem->setStandardItem(node);
+}
+
+void CustomTokenSubgroup::removeItemFromModel(CustomTokenItem* p_pkItem)
+{
+    if (p_pkItem == nullptr)
+        return;
+    // The tab knows its node: ids can repeat after removals, so they are no key.
+    QStandardItem* list = itemList();
+    const int row = CustomOem::rowOf(list, p_pkItem->getStandardItem());
+    if (row >= 0)
+        list->removeRow(row);
+    p_pkItem->setStandardItem(nullptr);
+}
+
+void CustomTokenSubgroup::closeTab(int index)
+{
+    if (index < 0 || index >= ui->tabWidget_Items->count())
+        return;
+    // The box runs a nested event loop: the page is taken now and looked for
+    // again afterwards, since it may have moved or gone in the meantime.
+    QPointer<QWidget> page = ui->tabWidget_Items->widget(index);
+
+    QMessageBox box;
+    box.setWindowTitle(tr("Remove Item"));
+    box.setIcon(QMessageBox::Question);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(tr("Are you sure you want to remove \"%1\" item?")
+                    .arg(CustomOem::nameOfTabTitle(ui->tabWidget_Items->tabText(index))));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    const int answer = box.exec();
+
+    // A page that still exists is a child of this one, so this one exists too.
+    if (answer != QMessageBox::Yes || page.isNull())
+        return;
+    const int at = ui->tabWidget_Items->indexOf(page);
+    if (at < 0)
+        return;
+    ui->tabWidget_Items->removeTab(at);
+    removeItemFromModel(qobject_cast<CustomTokenItem*>(page.data()));
+    delete page.data();
+    if (ui->tabWidget_Items->count() == 0)
+        ui->tabWidget_Items->hide();
+}
+
+void CustomTokenSubgroup::updateTabName(const QString& p_sName)
+{
+    // The tab renamed is the sender's, which need not be the current one.
+    const int index = ui->tabWidget_Items->indexOf(qobject_cast<QWidget*>(sender()));
+    if (index >= 0)
+        ui->tabWidget_Items->setTabText(index, CustomOem::tabTitle(p_sName));
+}
+
+void CustomTokenSubgroup::on_pushButton_EditSubgroupFlags_clicked()
+{
+    const int value = ui->lineEdit_SubgroupFlags->text().toInt(nullptr, 10);
+    QPointer<CustomTokenSubgroup> guard(this);
+    QPointer<SubgroupFlagsEditor> dialog = new SubgroupFlagsEditor(this, value);
+    const int accepted = dialog->exec();
+    // A page destroyed meanwhile took its dialog along.
+    if (guard.isNull())
+        return;
+    if (accepted != 0 && !dialog.isNull())
+        ui->lineEdit_SubgroupFlags->setText(QString::number(dialog->getFlagsValue(), 10));
+    delete dialog.data();
+}
+
+void CustomTokenSubgroup::on_pushButton_AddItem_clicked()
+{
+    if (!canHoldItems())
+        return;
+    const int count = ui->tabWidget_Items->count();
+    CustomTokenItem* item = addItemToUi(QString(), count + 1, QString(), QStringLiteral("6"));
+    addItemToModel(item);
+}
+
+void CustomTokenSubgroup::on_pushButton_RemoveItem_clicked()
+{
+    const int index = ui->tabWidget_Items->currentIndex();
+    if (index < 0)
+        return;
+    closeTab(index);
+}
