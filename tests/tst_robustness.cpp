@@ -56,7 +56,7 @@ void TestRobustness::hostileModels()
     editor.save(widget);
     const QStringList changed = before.changedCells(ModelSnapshot(model));
     for (const QString& cell : changed)
-        QVERIFY2(editor.writableCells.contains(cell), qPrintable(QStringLiteral("wrote ") + cell));
+        QVERIFY2(mayWrite(editor, cell), qPrintable(QStringLiteral("wrote ") + cell));
     QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1Char(','))));
     delete widget;
     QCOMPARE(model.isNull(), editor.ownsModel);
@@ -83,6 +83,8 @@ void TestRobustness::untouchedRoundTrip()
     QStringList expected = editor.roundTripRewrites;
     changed.sort();
     expected.sort();
+    if (changed != expected)
+        qWarning().noquote() << before.diff(ModelSnapshot(model)).join(QLatin1Char('\n'));
     QCOMPARE(changed, expected);
     widget.reset();
     if (!editor.ownsModel)

@@ -1,5 +1,6 @@
 #include "EditorCases.h"
 
+#include "CustomOemDataTokenWidget.h"
 #include "SimplifiedFruTokenWidget.h"
 #include "SimplifiedMacAddressTokensWidget.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
@@ -40,6 +41,16 @@ void saveEditor(QWidget* editor)
 }
 
 } // namespace
+
+bool mayWrite(const EditorCase& editor, const QString& cell)
+{
+    if (editor.writableCells.contains(cell))
+        return true;
+    for (const QString& node : editor.writableNodes)
+        if (cell.startsWith(node + QLatin1Char('/')))
+            return true;
+    return false;
+}
 
 QString tokenCell(std::initializer_list<int> rows)
 {
@@ -130,6 +141,30 @@ QList<EditorCase> editorCases()
     service.writableCells = headerCells() << tokenCell({9, 7}) << dataValue(0, 0) << dataValue(0, 1)
                                           << dataValue(1, 0) << dataValue(1, 1) << dataValue(1, 2) << dataValue(1, 3);
     cases << service;
+
+    // The custom OEM data editor renumbers the subgroups and items it saves,
+    // recounts them and rewrites their nodes, so everything below the
+    // subgroup list is its own; above it, the header and the subgroup count.
+    EditorCase custom;
+    custom.name = QStringLiteral("custom OEM data");
+    custom.fixture = [] {
+        return TokenModelBuilder()
+            .subgroup(QStringLiteral("board"), {QStringLiteral("(s)Orchard"), QStringLiteral("(h)0003")})
+            .subgroup(QStringLiteral("calibration"), {QStringLiteral("12")})
+            .buildRaw();
+    };
+    custom.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_CUSTOM_OEM_DATA, model); };
+    custom.save = [](QWidget* editor) { qobject_cast<CustomOemDataTokenWidget*>(editor)->getModel(true); };
+    custom.ownsModel = false;
+    custom.writableCells = headerCells() << tokenCell({9, 3});
+    custom.writableNodes = QStringList{QStringLiteral("0,0/0,0/9,0/8,0")};
+    // Saving renumbers the subgroups from 10 and their items from 1, and
+    // writes each item's padding as 4 minus its size modulo 4.
+    custom.roundTripRewrites = QStringList{tokenCell({9, 8, 0, 1}),       tokenCell({9, 8, 0, 7, 0, 1}),
+                                           tokenCell({9, 8, 0, 7, 0, 5}), tokenCell({9, 8, 0, 7, 1, 1}),
+                                           tokenCell({9, 8, 0, 7, 1, 5}), tokenCell({9, 8, 1, 1}),
+                                           tokenCell({9, 8, 1, 7, 0, 1}), tokenCell({9, 8, 1, 7, 0, 5})};
+    cases << custom;
 
     return cases;
 }

@@ -27,12 +27,17 @@ struct EditorCase {
     bool ownsModel = true;
     /** Cells the editor may write, as ModelSnapshot positions. */
     QStringList writableCells;
+    /** Nodes below which the editor may write, add and remove anything. */
+    QStringList writableNodes;
     /** Cells that an untouched load and save rewrites, with the reason. */
     QStringList roundTripRewrites;
 };
 
 /** Every OEM token editor that has one of its own, plus the tree editor. */
 QList<EditorCase> editorCases();
+
+/** Whether @p cell lies where @p editor may write. */
+bool mayWrite(const EditorCase& editor, const QString& cell);
 
 /** ModelSnapshot position of a value cell below the token node: "T/9/8/0:value" style rows. */
 QString tokenCell(std::initializer_list<int> rows);
