@@ -85,12 +85,20 @@ void SimplifiedFruTokenWidget::on_lineEdit_FRU_cursorPositionChanged(int p_nOld,
 
 void SimplifiedFruTokenWidget::loadValues(QStandardItem* token)
 {
-    if (QStandardItem* cell = TokenModel::dataValueCell(TokenModel::item(token, 0, 0)))
-        setFruValue(TokenModel::text(cell));
+    if (QStandardItem* cell = TokenModel::dataValueCell(TokenModel::item(token, 0, 0))) {
+        const QString stored = TokenModel::text(cell);
+        setFruValue(stored);
+        // More digits than the field holds, or characters it does not take,
+        // are kept for a save of the untouched field.
+        const QString shown = ui->lineEdit_FRU->text();
+        keepUnshownValue(ui->lineEdit_FRU, stored, shown,
+                         shown == TokenModel::stripPrefix(stored, TokenModel::hexPrefix()));
+    }
 }
 
 void SimplifiedFruTokenWidget::saveValues(QStandardItem* token)
 {
     // Written whatever the number of digits: an incomplete entry is the user's to finish.
-    TokenModel::setText(TokenModel::dataValueCell(TokenModel::item(token, 0, 0)), getFruValue());
+    TokenModel::setText(TokenModel::dataValueCell(TokenModel::item(token, 0, 0)),
+                        valueToSave(ui->lineEdit_FRU, ui->lineEdit_FRU->text(), getFruValue()));
 }

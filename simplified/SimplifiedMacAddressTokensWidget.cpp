@@ -118,11 +118,26 @@ TAVRIN_MAC_BYTE_SLOTS(6)
 
 void SimplifiedMacAddressTokensWidget::loadValues(QStandardItem* token)
 {
-    if (QStandardItem* cell = TokenModel::dataValueCell(TokenModel::item(token, 0, 0)))
-        setMacAddress(TokenModel::text(cell));
+    if (QStandardItem* cell = TokenModel::dataValueCell(TokenModel::item(token, 0, 0))) {
+        const QString stored = TokenModel::text(cell);
+        setMacAddress(stored);
+        // Digits beyond the six bytes, or characters the fields do not
+        // take, are kept for a save of the untouched address.
+        keepUnshownValue(this, stored, shownDigits(),
+                         shownDigits() == TokenModel::stripPrefix(stored, TokenModel::hexPrefix()));
+    }
+}
+
+QString SimplifiedMacAddressTokensWidget::shownDigits() const
+{
+    QString digits;
+    for (int index = 0; index < ByteCount; ++index)
+        digits += byteField(index)->text();
+    return digits;
 }
 
 void SimplifiedMacAddressTokensWidget::saveValues(QStandardItem* token)
 {
-    TokenModel::setText(TokenModel::dataValueCell(TokenModel::item(token, 0, 0)), getMacAddress());
+    TokenModel::setText(TokenModel::dataValueCell(TokenModel::item(token, 0, 0)),
+                        valueToSave(this, shownDigits(), getMacAddress()));
 }

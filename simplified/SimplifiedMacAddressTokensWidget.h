@@ -83,6 +83,7 @@ private:
     static const int ByteCount = 6;
 
     QLineEdit* byteField(int index) const;
+    QString shownDigits() const;
     void byteEdited(int index, const QString& editedText);
     void loadValues(QStandardItem* token);
     void saveValues(QStandardItem* token);

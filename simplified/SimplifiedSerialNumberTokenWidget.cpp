@@ -81,6 +81,15 @@ void SimplifiedSerialNumberTokenWidget::on_lineEdit_Serial_cursorPositionChanged
     SimplifiedValueText::keepCursorAtStartWhenEmpty(ui->lineEdit_Serial, p_nNew);
 }
 
+void SimplifiedSerialNumberTokenWidget::loadCharacterValue(QLineEdit* field, const QString& stored)
+{
+    const QString decoded = SimplifiedValueText::decodeCharacters(stored);
+    field->setText(decoded);
+    // A value longer than the mask, or with characters it does not take,
+    // is shown shortened; saved untouched, it goes back as it was stored.
+    keepUnshownValue(field, stored, field->text(), field->text() == decoded);
+}
+
 void SimplifiedSerialNumberTokenWidget::loadValues(QStandardItem* token)
 {
     QStandardItem* list = TokenModel::subgroupList(token);
@@ -90,12 +99,12 @@ void SimplifiedSerialNumberTokenWidget::loadValues(QStandardItem* token)
     if (imei == nullptr)
         return;
     if (QStandardItem* cell = TokenModel::dataValueCell(imei))
-        setImeiValue(TokenModel::text(cell));
+        loadCharacterValue(ui->lineEdit_Imei, TokenModel::text(cell));
     QStandardItem* serial = TokenModel::walk(list, {kSerialSubgroup, TokenModel::SubgroupItemsRow, 0});
     if (serial == nullptr)
         return;
     if (QStandardItem* cell = TokenModel::dataValueCell(serial))
-        setSerialValue(TokenModel::text(cell));
+        loadCharacterValue(ui->lineEdit_Serial, TokenModel::text(cell));
 }
 
 void SimplifiedSerialNumberTokenWidget::saveValues(QStandardItem* token)
@@ -106,9 +115,11 @@ void SimplifiedSerialNumberTokenWidget::saveValues(QStandardItem* token)
     QStandardItem* imei = TokenModel::walk(list, {kImeiSubgroup, TokenModel::SubgroupItemsRow, 0});
     if (imei == nullptr)
         return;
-    TokenModel::setText(TokenModel::dataValueCell(imei), getImeiValue());
+    TokenModel::setText(TokenModel::dataValueCell(imei),
+                        valueToSave(ui->lineEdit_Imei, ui->lineEdit_Imei->text(), getImeiValue()));
     QStandardItem* serial = TokenModel::walk(list, {kSerialSubgroup, TokenModel::SubgroupItemsRow, 0});
     if (serial == nullptr)
         return;
-    TokenModel::setText(TokenModel::dataValueCell(serial), getSerialValue());
+    TokenModel::setText(TokenModel::dataValueCell(serial),
+                        valueToSave(ui->lineEdit_Serial, ui->lineEdit_Serial->text(), getSerialValue()));
 }

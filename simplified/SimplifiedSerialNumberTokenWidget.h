@@ -42,6 +42,7 @@ private slots:
     void on_lineEdit_Serial_cursorPositionChanged(int p_nOld, int p_nNew);
 
 private:
+    void loadCharacterValue(QLineEdit* field, const QString& stored);
     void loadValues(QStandardItem* token);
     void saveValues(QStandardItem* token);
 

@@ -3,10 +3,12 @@
 
 #include "tavrin_export.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
 
+class QObject;
 class QStandardItem;
 class QStandardItemModel;
 class QWidget;
@@ -73,13 +75,30 @@ protected:
     TokenHeaderWidget* tokenHeader() const { return m_tokenHeader; }
     QStandardItemModel* tokenModel() const { return m_tokenModel; }
 
+    /**
+     * Called after a load put the stored text @p stored into a form field,
+     * which now shows @p shown of it. When the field cannot hold the whole
+     * value (@p whole false: a mask cut it, or dropped characters), the
+     * stored text is kept, so that saving the field untouched writes it
+     * back instead of the shortened form.
+     */
+    void keepUnshownValue(const QObject* field, const QString& stored, const QString& shown, bool whole);
+    /** What to save for @p field: the kept stored text while the field still shows @p shown as loaded, else @p fromForm. */
+    QString valueToSave(const QObject* field, const QString& shown, const QString& fromForm) const;
+
 private:
+    struct KeptValue {
+        QString stored;
+        QString shown;
+    };
+
     QStandardItem* tokenNodeToEdit() const;
 
     TokenHeaderWidget* m_tokenHeader = nullptr;
     QStandardItemModel* m_tokenModel = nullptr;
     ValueHandler m_loadValues;
     ValueHandler m_saveValues;
+    QHash<const QObject*, KeptValue> m_keptValues;
 };
 
 #endif // SIMPLIFIEDTOKENEDITOR_H

@@ -88,12 +88,21 @@ void TestSerialNumber::loadThenSave()
     QCOMPARE(before.diff(ModelSnapshot(model)), QStringList()); // no save without asking
 
     QCOMPARE(editor.getModel(true), model);
-    // The header rewrites its fields as they are; only the two values change.
-    QCOMPARE(before.changedCells(ModelSnapshot(model)), (QStringList{kImeiCell, kSerialCell}));
+    // The header rewrites its fields as they are; the edited IMEI changes,
+    // and the serial number, too long for its field but untouched, is
+    // written back as it was stored rather than cut.
+    QCOMPARE(before.changedCells(ModelSnapshot(model)), QStringList{kImeiCell});
     QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 0))),
              QStringLiteral("(s)490154203237518"));
     QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 1, 0))),
-             QStringLiteral("(s)SN123456789012345678"));
+             QStringLiteral("(s)SN1234567890123456789"));
+
+    // Once the user edits it, the field's text is what is saved.
+    edit(&editor, "lineEdit_Serial")->setText(QStringLiteral("SN1"));
+    editor.getModel(true);
+    QCOMPARE(before.changedCells(ModelSnapshot(model)), (QStringList{kImeiCell, kSerialCell}));
+    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 1, 0))),
+             QStringLiteral("(s)SN1"));
 }
 
 void TestSerialNumber::missingNodes_data()

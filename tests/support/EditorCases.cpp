@@ -87,6 +87,16 @@ QList<EditorCase> editorCases()
     serial.save = saveEditor<SimplifiedSerialNumberTokenWidget>;
     serial.writableCells = headerCells() << dataValue(0, 0) << dataValue(1, 0);
     cases << serial;
+    // Values the form cannot show whole: an untouched save keeps them.
+    EditorCase serialTooLong = serial;
+    serialTooLong.name = QStringLiteral("serial number, values longer than the fields");
+    serialTooLong.fixture = [] {
+        return TokenModelBuilder()
+            .subgroup(QStringLiteral("imei"), {QStringLiteral("(s)35-693803-564380-9-0000")})
+            .subgroup(QStringLiteral("serial"), {QStringLiteral("(s)SN000100020003000400050006")})
+            .buildRaw();
+    };
+    cases << serialTooLong;
 
     EditorCase spid;
     spid.name = QStringLiteral("SPID");
@@ -113,6 +123,14 @@ QList<EditorCase> editorCases()
     fru.save = saveEditor<SimplifiedFruTokenWidget>;
     fru.writableCells = headerCells() << dataValue(0, 0);
     cases << fru;
+    EditorCase fruTooLong = fru;
+    fruTooLong.name = QStringLiteral("FRU, value longer than the field");
+    fruTooLong.fixture = [] {
+        return TokenModelBuilder()
+            .subgroup(QStringLiteral("fru"), {QStringLiteral("(h)4f52564558000000000000000000a1b2")})
+            .buildRaw();
+    };
+    cases << fruTooLong;
 
     for (const Tavrin::TOKEN_ID_LIST kind : {Tavrin::TOKEN_ID_WIFI_MAC_ADDRESS, Tavrin::TOKEN_ID_BT_MAC_ADDRESS}) {
         EditorCase mac;
@@ -124,6 +142,12 @@ QList<EditorCase> editorCases()
         mac.save = saveEditor<SimplifiedMacAddressTokensWidget>;
         mac.writableCells = headerCells() << dataValue(0, 0);
         cases << mac;
+        EditorCase macTooLong = mac;
+        macTooLong.name += QStringLiteral(", value longer than six bytes");
+        macTooLong.fixture = [] {
+            return TokenModelBuilder().subgroup(QStringLiteral("mac"), {QStringLiteral("(h)001a2b3c4d5e6f70")}).buildRaw();
+        };
+        cases << macTooLong;
     }
 
     EditorCase service;
