@@ -6,8 +6,6 @@
 
 #include "SvkSecureToken.h"
 
-#include <QVBoxLayout>
-
 SvkDebugTokenWidget::SvkDebugTokenWidget(QWidget* parent)
     : QWidget(parent)
     , m_manifestExtensionWidget(new SvkDebugTokenManifestExtensionWidget(this))
@@ -15,16 +13,7 @@ SvkDebugTokenWidget::SvkDebugTokenWidget(QWidget* parent)
     , m_core(new DebugTokenEditorCore<SvkSecureToken, SvkDebugTokenManifestExtensionWidget, SvkDebugTokenPayloadWidget>(
           m_manifestExtensionWidget, m_payloadWidget))
 {
-    setObjectName(QStringLiteral("SvkDebugTokenWidget"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(500, 92);
-    m_manifestExtensionWidget->setObjectName(QStringLiteral("widget_ManifestExtension"));
-    m_payloadWidget->setObjectName(QStringLiteral("widget_Payload"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->addWidget(m_manifestExtensionWidget);
-    layout->addWidget(m_payloadWidget);
-    layout->addStretch();
+    m_core->buildForm(this, QStringLiteral("SvkDebugTokenWidget"), 92, m_manifestExtensionWidget, m_payloadWidget);
 }
 
 SvkDebugTokenWidget::~SvkDebugTokenWidget() = default;

@@ -6,8 +6,6 @@
 
 #include "TmzSecureToken.h"
 
-#include <QVBoxLayout>
-
 TmzDebugTokenWidget::TmzDebugTokenWidget(QWidget* parent)
     : QWidget(parent)
     , m_manifestExtensionWidget(new TmzDebugTokenManifestExtensionWidget(this))
@@ -15,16 +13,7 @@ TmzDebugTokenWidget::TmzDebugTokenWidget(QWidget* parent)
     , m_core(new DebugTokenEditorCore<TmzSecureToken, TmzDebugTokenManifestExtensionWidget, TmzDebugTokenPayloadWidget>(
           m_manifestExtensionWidget, m_payloadWidget))
 {
-    setObjectName(QStringLiteral("TmzDebugTokenWidget"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(500, 102);
-    m_manifestExtensionWidget->setObjectName(QStringLiteral("widget_ManifestExtension"));
-    m_payloadWidget->setObjectName(QStringLiteral("widget_Payload"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->addWidget(m_manifestExtensionWidget);
-    layout->addWidget(m_payloadWidget);
-    layout->addStretch();
+    m_core->buildForm(this, QStringLiteral("TmzDebugTokenWidget"), 102, m_manifestExtensionWidget, m_payloadWidget);
 }
 
 TmzDebugTokenWidget::~TmzDebugTokenWidget() = default;
