@@ -2,6 +2,7 @@
 
 #include "ui_CustomOemDataTokenWidget.h"
 
+#include "BitFlagsDialog.h"
 #include "CustomOemHelpers.h"
 #include "CustomTokenItem.h"
 #include "CustomTokenSubgroup.h"
@@ -414,33 +415,18 @@ void CustomOemDataTokenWidget::on_pushButton_RemoveSubgroup_clicked()
 
 void CustomOemDataTokenWidget::on_pushButton_EditTokenFlags_clicked()
 {
-    const int value = ui->lineEdit_TokenFlags->text().toInt(nullptr, 10);
-    QPointer<CustomOemDataTokenWidget> guard(this);
-    QPointer<TokenFlagsEditor> dialog = new TokenFlagsEditor(this, value);
-    const int accepted = dialog->exec();
-    // An editor destroyed meanwhile took its dialog along.
-    if (guard.isNull())
-        return;
-    if (accepted != 0 && !dialog.isNull()) {
-        ui->lineEdit_TokenFlags->setText(QString::number(dialog->getFlagsValue(), 10));
+    if (const auto value = BitFlagsDialog::run<TokenFlagsEditor>(this, ui->lineEdit_TokenFlags->text())) {
+        ui->lineEdit_TokenFlags->setText(QString::number(*value, 10));
         showHideBindingControls();
     }
-    delete dialog.data();
 }
 
 void CustomOemDataTokenWidget::on_pushButton_EditDatagroupFlags_clicked()
 {
-    const int value = ui->lineEdit_DatagroupFlags->text().toInt(nullptr, 10);
-    QPointer<CustomOemDataTokenWidget> guard(this);
-    QPointer<DatagroupFlagsEditor> dialog = new DatagroupFlagsEditor(this, value);
-    const int accepted = dialog->exec();
-    if (guard.isNull())
-        return;
-    if (accepted != 0 && !dialog.isNull()) {
-        ui->lineEdit_DatagroupFlags->setText(QString::number(dialog->getFlagsValue(), 10));
+    if (const auto value = BitFlagsDialog::run<DatagroupFlagsEditor>(this, ui->lineEdit_DatagroupFlags->text())) {
+        ui->lineEdit_DatagroupFlags->setText(QString::number(*value, 10));
         showHideBindingControls();
     }
-    delete dialog.data();
 }
 
 void CustomOemDataTokenWidget::on_lineEdit_TokenFlags_editingFinished()

@@ -2,6 +2,7 @@
 
 #include "ui_CustomTokenSubgroup.h"
 
+#include "BitFlagsDialog.h"
 #include "CustomOemHelpers.h"
 #include "CustomTokenItem.h"
 #include "SubgroupFlagsEditor.h"
@@ -234,16 +235,8 @@ void CustomTokenSubgroup::updateTabName(const QString& p_sName)
 
 void CustomTokenSubgroup::on_pushButton_EditSubgroupFlags_clicked()
 {
-    const int value = ui->lineEdit_SubgroupFlags->text().toInt(nullptr, 10);
-    QPointer<CustomTokenSubgroup> guard(this);
-    QPointer<SubgroupFlagsEditor> dialog = new SubgroupFlagsEditor(this, value);
-    const int accepted = dialog->exec();
-    // A page destroyed meanwhile took its dialog along.
-    if (guard.isNull())
-        return;
-    if (accepted != 0 && !dialog.isNull())
-        ui->lineEdit_SubgroupFlags->setText(QString::number(dialog->getFlagsValue(), 10));
-    delete dialog.data();
+    if (const auto value = BitFlagsDialog::run<SubgroupFlagsEditor>(this, ui->lineEdit_SubgroupFlags->text()))
+        ui->lineEdit_SubgroupFlags->setText(QString::number(*value, 10));
 }
 
 void CustomTokenSubgroup::on_pushButton_AddItem_clicked()

@@ -1,9 +1,12 @@
 #ifndef BITFLAGSDIALOG_H
 #define BITFLAGSDIALOG_H
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <initializer_list>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -42,6 +45,26 @@ void showValue(QLineEdit* p_pkField, std::initializer_list<Box> p_kBoxes, int p_
 
 /** Sets (@p p_bSet) or clears @p p_nMask in the working value of @p p_pkField. */
 void applyMask(QLineEdit* p_pkField, bool p_bSet, int p_nMask);
+
+/**
+ * Runs a flag dialog of class @p Dialog modally, with @p p_pkParent as its
+ * parent, on the flags written as decimal text in @p p_sValue (0 when the
+ * text is no number). Returns the accepted value; nothing when the dialog
+ * was cancelled, or when the parent (and the dialog with it) went away
+ * while the dialog ran, in which case the caller must not touch the parent.
+ */
+template <typename Dialog>
+std::optional<int> run(QWidget* p_pkParent, const QString& p_sValue)
+{
+    QPointer<QWidget> parent(p_pkParent);
+    QPointer<Dialog> dialog = new Dialog(p_pkParent, p_sValue.toInt(nullptr, 10));
+    const int result = dialog->exec();
+    std::optional<int> accepted;
+    if (result != 0 && !dialog.isNull() && !parent.isNull())
+        accepted = dialog->getFlagsValue();
+    delete dialog.data();
+    return accepted;
+}
 
 } // namespace BitFlagsDialog
 

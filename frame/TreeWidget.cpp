@@ -1,5 +1,6 @@
 #include "TreeWidget.h"
 
+#include "BitFlagsDialog.h"
 #include "Converter.h"
 #include "DatagroupFlagsEditor.h"
 #include "DebugConfigurationFlagsEditor.h"
@@ -219,15 +220,12 @@ int refusePassphrase(char*, int, int, void*)
     return -1;
 }
 
-// The dialogs are held through QPointer: should the tree editor go while a
-// dialog runs, the dialog goes with it and nothing is read from it.
+// Runs a flag dialog on the cell's number and writes an accepted value back.
 template <typename Dialog>
 void runFlagsDialog(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const QString& p_sValue)
 {
-    QPointer<Dialog> dialog = new Dialog(p_pkTree, p_sValue.toInt(nullptr, 10));
-    if (dialog->exec() != 0 && !dialog.isNull())
-        TokenModel::setText(p_pkCell, QString::number(dialog->getFlagsValue()));
-    delete dialog;
+    if (const auto value = BitFlagsDialog::run<Dialog>(p_pkTree, p_sValue))
+        TokenModel::setText(p_pkCell, QString::number(*value));
 }
 
 // Runs the policy-flag dialog on the 16 bytes of the cell's value; on

@@ -1,5 +1,6 @@
 #include "TokenHeaderWidget.h"
 
+#include "BitFlagsDialog.h"
 #include "DatagroupFlagsEditor.h"
 #include "TokenFlagsEditor.h"
 #include "TokenModel.h"
@@ -48,17 +49,6 @@ void readField(const QStandardItem* node, const QString& name, Apply apply)
 {
     if (QStandardItem* cell = TokenModel::findValueCell(node, name))
         apply(TokenModel::text(cell));
-}
-
-// Runs a flags dialog on the number in @p edit and writes an accepted value back.
-template <typename Dialog>
-void editFlags(QWidget* parent, QLineEdit* edit)
-{
-    const int value = edit->text().toInt();
-    auto* dialog = new Dialog(parent, value);
-    if (dialog->exec() != 0)
-        edit->setText(QString::number(dialog->getFlagsValue()));
-    delete dialog;
 }
 
 } // namespace
@@ -246,10 +236,12 @@ void TokenHeaderWidget::showLifetimeBindingFields(bool show)
 
 void TokenHeaderWidget::on_pushButton_TokenFlags_clicked()
 {
-    editFlags<TokenFlagsEditor>(this, ui->lineEdit_TokenFlags);
+    if (const auto value = BitFlagsDialog::run<TokenFlagsEditor>(this, ui->lineEdit_TokenFlags->text()))
+        ui->lineEdit_TokenFlags->setText(QString::number(*value));
 }
 
 void TokenHeaderWidget::on_pushButton_DatagroupFlags_clicked()
 {
-    editFlags<DatagroupFlagsEditor>(this, ui->lineEdit_DatagroupFlags);
+    if (const auto value = BitFlagsDialog::run<DatagroupFlagsEditor>(this, ui->lineEdit_DatagroupFlags->text()))
+        ui->lineEdit_DatagroupFlags->setText(QString::number(*value));
 }
