@@ -2,6 +2,7 @@
 #include "ui_PolicyFlagsSelectionEditor.h"
 
 #include "Converter.h"
+#include "HexBytes.h"
 #include "PolicyFlag.h"
 
 #include <QColor>
@@ -69,21 +70,13 @@ void setFlag(unsigned char* p_pkValue, int p_nBit)
     p_pkValue[p_nBit / 8] = static_cast<unsigned char>(p_pkValue[p_nBit / 8] | (1u << (p_nBit % 8)));
 }
 
-// Reads manual text into the first bytes of a 16-byte value: whatever the
-// converter delivers, at most 16 bytes; the rest stays as it is. Returns the
-// converter's verdict.
+// Reads manual text into the first bytes of a 16-byte value, at most 16
+// bytes; the rest stays as it is. Returns the converter's verdict.
 bool readManualText(const QString& p_sText, unsigned char* p_pkValue)
 {
     if (p_sText.isEmpty())
         return true;
-    unsigned char* data = nullptr;
-    unsigned int length = 0;
-    const bool converted = Converter::convertStringToByteArray(data, p_sText, length, false);
-    if (data != nullptr) {
-        std::memcpy(p_pkValue, data, length < static_cast<unsigned int>(kValueSize) ? length : kValueSize);
-        delete[] data;
-    }
-    return converted;
+    return HexBytes::copyInto(p_sText, false, p_pkValue, kValueSize);
 }
 
 // Manual text is hexadecimal digits, blanks allowed between them and a

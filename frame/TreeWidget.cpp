@@ -6,6 +6,7 @@
 #include "DebugConfigurationFlagsEditor.h"
 #include "FieldEditor.h"
 #include "GenericConfigurationFlagsEditor.h"
+#include "HexBytes.h"
 #include "KeyHashHelper.h"
 #include "PolicyFlagsSelectionEditor.h"
 #include "TokenFlagsEditor.h"
@@ -132,19 +133,6 @@ QStandardItem* existingItem(const QStandardItemModel* p_pkModel, const QModelInd
     return parentItem != nullptr ? parentItem->child(p_kIndex.row(), p_kIndex.column()) : nullptr;
 }
 
-// Converts hexadecimal digits and copies the first bytes, at most
-// @p p_nSize, to @p p_pkBuffer; bytes the text does not supply stay as they are.
-void copyHexInto(const QString& p_sDigits, bool p_bReverse, unsigned char* p_pkBuffer, int p_nSize)
-{
-    unsigned char* data = nullptr;
-    unsigned int length = 0;
-    Converter::convertStringToByteArray(data, p_sDigits, length, p_bReverse);
-    if (data == nullptr)
-        return;
-    std::memcpy(p_pkBuffer, data, qMin(length, static_cast<unsigned int>(p_nSize)));
-    delete[] data;
-}
-
 QString hexText(unsigned char* p_pkData, int p_nSize)
 {
     return Converter::convertByteArrayToHexString(p_pkData, static_cast<unsigned int>(p_nSize), true, true, false);
@@ -235,7 +223,7 @@ bool runPolicyFlagsDialog(TreeWidget* p_pkTree, const CellValue& p_kCell,
 {
     unsigned char current[kPolicyFlagsSize] = {};
     if (!p_kCell.value.isEmpty())
-        copyHexInto(TokenModel::stripPrefix(p_kCell.value, TokenModel::hexPrefix()), false, current,
+        HexBytes::copyInto(TokenModel::stripPrefix(p_kCell.value, TokenModel::hexPrefix()), false, current,
                     kPolicyFlagsSize);
 
     QPointer<PolicyFlagsSelectionEditor> dialog = new PolicyFlagsSelectionEditor(
@@ -387,7 +375,7 @@ void editPackedField(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const CellVa
         if (entered.isEmpty()) {
             TokenModel::setText(p_pkCell, QString());
         } else if (format == HexadecimalEntry) {
-            copyHexInto(entered, reverse, field.data(), fieldSize);
+            HexBytes::copyInto(entered, reverse, field.data(), fieldSize);
             TokenModel::setText(p_pkCell, TokenModel::hexPrefix() + entered);
         } else if (format == TextEntry) {
             TokenModel::setText(p_pkCell, TokenModel::textPrefix() + entered);
@@ -395,7 +383,7 @@ void editPackedField(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const CellVa
             // A negative number goes in as its two's complement, so that the
             // packed bytes hold the number the cell shows.
             const auto number = static_cast<qulonglong>(static_cast<qlonglong>(entered.toInt(nullptr, 10)));
-            copyHexInto(QString::number(number, 16), reverse, field.data(), fieldSize);
+            HexBytes::copyInto(QString::number(number, 16), reverse, field.data(), fieldSize);
             TokenModel::setText(p_pkCell, entered);
         }
     }
@@ -413,7 +401,7 @@ void editPackedField(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const CellVa
                 break;
             }
         }
-        copyHexInto(digits, false, packed.data(), dataSize);
+        HexBytes::copyInto(digits, false, packed.data(), dataSize);
     }
     trace(QStringLiteral("About to update global value at offset = %1, and with size = %2").arg(offset).arg(fieldSize));
     std::memcpy(packed.data() + offset, field.data(), field.size());

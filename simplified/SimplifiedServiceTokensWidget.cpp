@@ -2,6 +2,7 @@
 #include "ui_SimplifiedServiceTokensWidget.h"
 
 #include "Converter.h"
+#include "HexBytes.h"
 #include "KeyHashHelper.h"
 #include "PolicyFlagsSelectionEditor.h"
 #include "TokenModel.h"
@@ -11,8 +12,6 @@
 #include <QMessageBox>
 #include <QStandardItem>
 
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -91,17 +90,11 @@ QLineEdit* SimplifiedServiceTokensWidget::keyField(int index) const
 bool SimplifiedServiceTokensWidget::openPolicyFlags(QString title, QString flags, QString& result)
 {
     unsigned char value[kPolicyFlagsSize] = {};
-    if (!flags.isEmpty()) {
-        unsigned char* converted = nullptr;
-        unsigned int length = 0;
-        const bool converts = Converter::convertStringToByteArray(
-            converted, TokenModel::stripPrefix(flags, TokenModel::hexPrefix()), length, false);
-        // Only bytes the converter vouches for are taken; a text that does
-        // not convert opens the dialog on no flag at all.
-        if (converts && converted != nullptr)
-            std::memcpy(value, converted, std::min(length, kPolicyFlagsSize));
-        delete[] converted;
-    }
+    // Only bytes the converter vouches for are taken; a text that does not
+    // convert opens the dialog on no flag at all.
+    if (!flags.isEmpty())
+        HexBytes::copyInto(TokenModel::stripPrefix(flags, TokenModel::hexPrefix()), false, value,
+                           static_cast<int>(kPolicyFlagsSize));
 
     auto* dialog = new PolicyFlagsSelectionEditor(title, platformName, policyFlagsFileName, value, true, this);
     const bool accepted = dialog->exec() == QDialog::Accepted;

@@ -1,0 +1,21 @@
+#include "HexBytes.h"
+
+#include "Converter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace HexBytes {
+
+bool copyInto(const QString& digits, bool reverse, unsigned char* buffer, int size)
+{
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    const bool converted = Converter::convertStringToByteArray(data, digits, length, reverse);
+    if (converted && data != nullptr && buffer != nullptr && size > 0)
+        std::memcpy(buffer, data, std::min(length, static_cast<unsigned int>(size)));
+    delete[] data;
+    return converted;
+}
+
+} // namespace HexBytes

@@ -1,0 +1,20 @@
+#ifndef HEXBYTES_H
+#define HEXBYTES_H
+
+#include <QString>
+
+/** Hexadecimal text into fixed-size byte buffers, through the host's converter. */
+namespace HexBytes {
+
+/**
+ * Converts @p digits and copies the bytes, at most @p size, to the start of
+ * @p buffer (byte 0 from the last digits when @p reverse is true); bytes the
+ * text does not supply stay as they are. Only bytes the converter vouches
+ * for are taken: a text it cannot read copies nothing. Returns whether the
+ * converter could read the text.
+ */
+bool copyInto(const QString& digits, bool reverse, unsigned char* buffer, int size);
+
+} // namespace HexBytes
+
+#endif // HEXBYTES_H
