@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QStandardItem>
 
-
 namespace {
 
 const unsigned int kPolicyFlagsSize = 16;
