@@ -1,5 +1,6 @@
 #include "TeeTokenBuilder.h"
 
+#include "NodeRows.h"
 #include "TokenModel.h"
 
 #include <QStandardItemModel>
@@ -11,21 +12,12 @@ const char* const kSpidHeaders[6] = {"010000000a00000001000000", "010000000a0000
 
 QStandardItem* node(QStandardItem* parent, const QString& name)
 {
-    auto* item = new QStandardItem(name);
-    item->setData(QStringLiteral("simple"), VisibilityRole);
-    parent->appendRow(item);
-    return item;
+    return NodeRows::node(parent, name, QStringLiteral("simple"));
 }
 
 QStandardItem* field(QStandardItem* parent, const QString& name, const QVariant& value)
 {
-    auto* key = new QStandardItem(name);
-    auto* cell = new QStandardItem;
-    cell->setData(value, Qt::DisplayRole);
-    key->setData(QStringLiteral("simple"), VisibilityRole);
-    cell->setData(QStringLiteral("simple"), VisibilityRole);
-    parent->appendRow({key, cell});
-    return cell;
+    return NodeRows::field(parent, name, value, QStringLiteral("simple"));
 }
 
 // An item node of the token's item layout, "data_value" at row 6.
