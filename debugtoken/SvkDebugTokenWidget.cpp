@@ -40,6 +40,16 @@ void SvkDebugTokenWidget::loadUiFromToken()
     m_core->load();
 }
 
+void SvkDebugTokenWidget::updateTokenPartIdUi()
+{
+    m_manifestExtensionWidget->updateTokenPartIdUi();
+}
+
+void SvkDebugTokenWidget::updateTokenPartIdUi(int p_nIndex)
+{
+    m_manifestExtensionWidget->updateTokenPartIdUi(p_nIndex);
+}
+
 SvkDebugTokenManifestExtensionWidget* SvkDebugTokenWidget::getSvkDebugTokenManifestExtensionWidget()
 {
     return m_manifestExtensionWidget;

@@ -40,6 +40,16 @@ void TmzDebugTokenWidget::loadUiFromToken()
     m_core->load();
 }
 
+void TmzDebugTokenWidget::updateTokenPartIdUi()
+{
+    m_manifestExtensionWidget->updateTokenPartIdUi();
+}
+
+void TmzDebugTokenWidget::updateTokenPartIdUi(int p_nIndex)
+{
+    m_manifestExtensionWidget->updateTokenPartIdUi(p_nIndex);
+}
+
 TmzDebugTokenManifestExtensionWidget* TmzDebugTokenWidget::getTmzDebugTokenManifestExtensionWidget()
 {
     return m_manifestExtensionWidget;
