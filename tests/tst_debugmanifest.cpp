@@ -1,12 +1,5 @@
+#include "DebugFamilies.h"
 #include "ModalDriver.h"
-#include "SvkDebugTokenManifestExtensionFlagsEditor.h"
-#include "SvkDebugTokenManifestExtensionWidget.h"
-#include "SvkDebugTokenPartIdWidget.h"
-#include "SvkDebugTokenWidget.h"
-#include "SvkSecureToken.h"
-#include "TmzDebugTokenManifestExtensionFlagsEditor.h"
-#include "TmzDebugTokenManifestExtensionWidget.h"
-#include "TmzDebugTokenPartIdWidget.h"
 #include "TmzDebugTokenWidget.h"
 #include "TmzSecureToken.h"
 
@@ -22,32 +15,8 @@
 
 namespace {
 
-struct Svk
-{
-    using Editor = SvkDebugTokenManifestExtensionWidget;
-    using Extension = SvkSecureTokenManifestExtension;
-    using PartId = SvkSecureTokenManifestExtensionPartId;
-    using Page = SvkDebugTokenPartIdWidget;
-    using Dialog = SvkDebugTokenManifestExtensionFlagsEditor;
-    };
-struct Tmz
-{
-    using Editor = TmzDebugTokenManifestExtensionWidget;
-    using Extension = TmzSecureTokenManifestExtension;
-    using PartId = TmzSecureTokenManifestExtensionPartId;
-    using Page = TmzDebugTokenPartIdWidget;
-    using Dialog = TmzDebugTokenManifestExtensionFlagsEditor;
-    };
-
-// Runs @p p_kTest with the family named by @p p_sFamily ("Svk" or "Tmz").
-template <typename Test>
-void withFamily(const QString& p_sFamily, Test&& p_kTest)
-{
-    if (p_sFamily == QLatin1String("Svk"))
-        p_kTest(Svk{});
-    else
-        p_kTest(Tmz{});
-}
+using DebugFamilies::lineEdit;
+using DebugFamilies::withFamily;
 
 QStringList tabTitles(const QTabWidget* p_pkTabs)
 {
@@ -67,9 +36,12 @@ QList<typename F::PartId*> tabPartIds(QTabWidget* p_pkTabs)
     return partIds;
 }
 
-QLineEdit* lineEdit(QWidget* p_pkEditor, const QString& p_sName)
+// Ends the flags dialog @p p_pkModal with OK or Cancel, as the user does.
+void closeFlagsDialog(QWidget* p_pkModal, bool p_bOk)
 {
-    return p_pkEditor->findChild<QLineEdit*>(QStringLiteral("lineEdit_") + p_sName);
+    p_pkModal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+        ->button(p_bOk ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+        ->click();
 }
 
 QStringList checkedBoxes(const QDialog* p_pkDialog)
@@ -184,8 +156,8 @@ void TestDebugManifest::partIdTabs()
 
 void TestDebugManifest::withoutManifestExtension()
 {
-    typename Tmz::Extension extension;
-    extension.addPartId(new Tmz::PartId);
+    TmzSecureTokenManifestExtension extension;
+    extension.addPartId(new TmzSecureTokenManifestExtensionPartId);
     TmzDebugTokenManifestExtensionWidget editor;
     editor.setManifestExtension(&extension);
     editor.setManifestExtension(nullptr);
@@ -263,9 +235,7 @@ void TestDebugManifest::flagsDialog()
             for (const QString& name : toggles)
                 p_pkModal->findChild<QCheckBox*>(name)->click();
             shownBeforeClosing = lineEdit(p_pkModal, "FlagsValue")->text();
-            p_pkModal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
-                ->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
-                ->click();
+            closeFlagsDialog(p_pkModal, ok);
         });
         QCOMPARE(dialog->exec(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(dialog->getFlagsValue(), result);
@@ -320,9 +290,7 @@ void TestDebugManifest::flagsThroughEditor()
             QCOMPARE(p_pkModal->parentWidget(), &editor);
             shown = lineEdit(p_pkModal, "FlagsValue")->text();
             p_pkModal->findChild<QCheckBox*>(toggle)->click();
-            p_pkModal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
-                ->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
-                ->click();
+            closeFlagsDialog(p_pkModal, ok);
         });
         editor.template findChild<QPushButton*>(QStringLiteral("pushButton_EditFlags"))->click();
         QCOMPARE(shown, shownInDialog);

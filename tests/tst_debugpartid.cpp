@@ -1,8 +1,5 @@
+#include "DebugFamilies.h"
 #include "ModalDriver.h"
-#include "SvkDebugTokenPartIdWidget.h"
-#include "SvkSecureTokenManifestExtensionPartId.h"
-#include "TmzDebugTokenPartIdWidget.h"
-#include "TmzSecureTokenManifestExtensionPartId.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,30 +10,11 @@
 
 namespace {
 
-struct Svk
-{
-    using Page = SvkDebugTokenPartIdWidget;
-    using PartId = SvkSecureTokenManifestExtensionPartId;
-};
-struct Tmz
-{
-    using Page = TmzDebugTokenPartIdWidget;
-    using PartId = TmzSecureTokenManifestExtensionPartId;
-};
-
-// Runs @p p_kTest with the family named by @p p_sFamily ("Svk" or "Tmz").
-template <typename Test>
-void withFamily(const QString& p_sFamily, Test&& p_kTest)
-{
-    if (p_sFamily == QLatin1String("Svk"))
-        p_kTest(Svk{});
-    else
-        p_kTest(Tmz{});
-}
+using DebugFamilies::withFamily;
 
 QLineEdit* field(QWidget* p_pkPage, const QString& p_sName)
 {
-    return p_pkPage->findChild<QLineEdit*>(QStringLiteral("lineEdit_") + p_sName);
+    return DebugFamilies::lineEdit(p_pkPage, p_sName);
 }
 
 QComboBox* combo(QWidget* p_pkPage, const QString& p_sName)
