@@ -5,6 +5,8 @@
 #include <QRegularExpressionValidator>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint64 kMaxUnsigned = 0xffffffffULL;
@@ -69,8 +71,13 @@ std::optional<quint32> readPattern(const QString& p_sText)
 
 std::optional<quint32> readHexadecimal(const QString& p_sText)
 {
-    const std::optional<QString> digits = paddedHexadecimal(p_sText, 8);
+    std::optional<QString> digits = paddedHexadecimal(p_sText, std::max(8, static_cast<int>(p_sText.size())));
     if (!digits)
+        return std::nullopt;
+    // Leading zeros do not count against the 32 bits.
+    while (digits->size() > 8 && digits->startsWith(QLatin1Char('0')))
+        digits->remove(0, 1);
+    if (digits->size() > 8)
         return std::nullopt;
     bool ok = false;
     const uint value = digits->toUInt(&ok, 16);

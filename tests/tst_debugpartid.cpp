@@ -121,6 +121,7 @@ void TestDebugPartId::convertValue_data()
     QTest::newRow("decimal of letters") << 0 << 4 << "abc" << 0 << false << "abc";
     QTest::newRow("negative decimal") << 0 << 4 << "-1" << 0 << false << "-1";
     QTest::newRow("hexadecimal to decimal") << 1 << 4 << "0000a1b2" << 0 << true << "41394";
+    QTest::newRow("leading zeros beyond 8 digits") << 1 << 4 << "000000001" << 0 << true << "1";
     QTest::newRow("largest hexadecimal") << 1 << 4 << "FFFFFFFF" << 0 << true << "4294967295";
     QTest::newRow("hexadecimal above 32 bits, Yes")
         << 1 << 4 << "1ffffffff" << int(QMessageBox::Yes) << true << "0";
