@@ -9,6 +9,7 @@
 #include "TmzDebugTokenManifestExtensionWidget.h"
 #include "TmzDebugTokenPartIdWidget.h"
 #include "TmzSecureTokenManifestExtension.h"
+#include "WidgetProbes.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -48,10 +49,10 @@ void withFamily(const QString& p_sFamily, Test&& p_kTest)
         p_kTest(Tmz{});
 }
 
-/** The line edit "lineEdit_<p_sName>" below @p p_pkWidget. */
+/** The line edit "lineEdit_<p_sName>" below @p p_pkWidget, or null. */
 inline QLineEdit* lineEdit(const QWidget* p_pkWidget, const QString& p_sName)
 {
-    return p_pkWidget->findChild<QLineEdit*>(QStringLiteral("lineEdit_") + p_sName);
+    return WidgetProbes::field(p_pkWidget, QStringLiteral("lineEdit_") + p_sName);
 }
 
 } // namespace DebugFamilies
