@@ -45,6 +45,16 @@ void SvkDebugTokenWidget::loadUiFromToken()
     m_core->load();
 }
 
+void SvkDebugTokenWidget::updateTokenPartIdUi()
+{
+    ui->widget_ManifestExtension->updateTokenPartIdUi();
+}
+
+void SvkDebugTokenWidget::updateTokenPartIdUi(int p_nIndex)
+{
+    ui->widget_ManifestExtension->updateTokenPartIdUi(p_nIndex);
+}
+
 SvkDebugTokenManifestExtensionWidget* SvkDebugTokenWidget::getSvkDebugTokenManifestExtensionWidget()
 {
     return ui->widget_ManifestExtension;

@@ -35,6 +35,10 @@ public:
     void saveToToken();
     /** Shows the token's current manifest extension and payload again. */
     void loadUiFromToken();
+    /** The current part-ID tab shows its part ID again. */
+    void updateTokenPartIdUi();
+    /** The part-ID tab at @p p_nIndex shows its part ID again. */
+    void updateTokenPartIdUi(int p_nIndex);
     SvkDebugTokenManifestExtensionWidget* getSvkDebugTokenManifestExtensionWidget();
 
     QString platformName;

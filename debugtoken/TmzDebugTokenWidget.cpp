@@ -45,6 +45,16 @@ void TmzDebugTokenWidget::loadUiFromToken()
     m_core->load();
 }
 
+void TmzDebugTokenWidget::updateTokenPartIdUi()
+{
+    ui->widget_ManifestExtension->updateTokenPartIdUi();
+}
+
+void TmzDebugTokenWidget::updateTokenPartIdUi(int p_nIndex)
+{
+    ui->widget_ManifestExtension->updateTokenPartIdUi(p_nIndex);
+}
+
 TmzDebugTokenManifestExtensionWidget* TmzDebugTokenWidget::getTmzDebugTokenManifestExtensionWidget()
 {
     return ui->widget_ManifestExtension;
