@@ -113,6 +113,9 @@ struct Fixture {
 
     void download(QWidget* widget = nullptr) { run("onDownloadHash", widget); }
 
+    // The key row kept its hash and the editor its normal cursor.
+    bool untouched() const { return field->text() == kStoredHash && !editor->testAttribute(Qt::WA_SetCursor); }
+
     QWidget host;
     SimplifiedTeePolicyTokenWidget* editor = nullptr;
     AppSettings settings;
@@ -192,8 +195,6 @@ private slots:
     void lastChoiceIsPreselected();
     void unreadableAnswers_data();
     void unreadableAnswers();
-    void missingObjects_data();
-    void missingObjects();
     void fetchPaths_data();
     void fetchPaths();
     void downloadDoesNothing_data();
@@ -290,9 +291,8 @@ void TestTeePolicyKeys::failedCalls()
     QCOMPARE(f.log, (QStringList{"3 LibTavrin: calling API to fetch permissions...",
                                  "3 LibTavrin: Done! Error code returned = " + text,
                                  "3 LibTavrin: Can't get user permissions!"}));
-    QCOMPARE(f.field->text(), kStoredHash);
     QCOMPARE(f.api.fetchPublicKeyCallCount(), 0);
-    QVERIFY(!f.editor->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(f.untouched());
 
     // What reached the service, the password only as given and matched.
     QCOMPARE(f.api.userPermissionsCallCount(), 1);
@@ -464,42 +464,7 @@ void TestTeePolicyKeys::unreadableAnswers()
     QCOMPARE(f.out.last(), QStringLiteral("Error: ") + fault);
     QCOMPARE(f.log.last(), QStringLiteral("3 LibTavrin: User permissions can't be parsed!"));
     QCOMPARE(f.api.fetchPublicKeyCallCount(), 0);
-    QCOMPARE(f.field->text(), kStoredHash);
-    QVERIFY(!f.editor->testAttribute(Qt::WA_SetCursor));
-}
-
-void TestTeePolicyKeys::missingObjects_data()
-{
-    QTest::addColumn<bool>("settings");
-    QTest::addColumn<bool>("api");
-    QTest::addColumn<QString>("line");
-
-    QTest::newRow("no settings") << false << true << "Error: Missing settings in Tee policy";
-    QTest::newRow("no API") << true << false << "Error: Missing API in Tee policy";
-    QTest::newRow("neither") << false << false << "Error: Missing settings in Tee policy";
-}
-
-void TestTeePolicyKeys::missingObjects()
-{
-    QFETCH(bool, settings);
-    QFETCH(bool, api);
-    QFETCH(QString, line);
-
-    Fixture f;
-    f.api.setUserPermissionsAnswer(0, 0, kSampleAnswer);
-    if (!settings)
-        f.editor->setSettings(nullptr);
-    if (!api)
-        f.editor->setAPI(nullptr);
-    ModalDriver driver;
-    f.download();
-    QVERIFY(driver.waitUntilAnswered(50));
-    QCOMPARE(driver.unexpected(), QStringList());
-    QCOMPARE(f.out, QStringList{line});
-    QCOMPARE(f.log, QStringList());
-    QCOMPARE(f.api.userPermissionsCallCount(), 0);
-    QCOMPARE(f.field->text(), kStoredHash);
-    QVERIFY(!f.editor->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(f.untouched());
 }
 
 void TestTeePolicyKeys::fetchPaths_data()
@@ -575,43 +540,59 @@ void TestTeePolicyKeys::fetchPaths()
     QCOMPARE(f.field->text(), kStoredHash);
 }
 
+// Without settings or API object only a line on the standard output tells;
+// a key row the service is not asked for does nothing at all.
 void TestTeePolicyKeys::downloadDoesNothing_data()
 {
+    QTest::addColumn<bool>("settings");
+    QTest::addColumn<bool>("api");
     QTest::addColumn<int>("keyLocation");
     QTest::addColumn<QVariant>("keyId");
     QTest::addColumn<bool>("lineEdit");
+    QTest::addColumn<QStringList>("out");
 
-    QTest::newRow("key location 1") << 1 << QVariant(16) << true;
-    QTest::newRow("key location 0") << 0 << QVariant(16) << true;
-    QTest::newRow("key location 3") << 3 << QVariant(16) << true;
-    QTest::newRow("no KeyId") << 2 << QVariant() << true;
-    QTest::newRow("KeyId not a number") << 2 << QVariant(QStringLiteral("sixteen")) << true;
-    QTest::newRow("not a line edit") << 2 << QVariant(16) << false;
+    const QVariant id(16);
+    QTest::newRow("no settings") << false << true << 2 << id << true
+                                 << QStringList{"Error: Missing settings in Tee policy"};
+    QTest::newRow("no API") << true << false << 2 << id << true << QStringList{"Error: Missing API in Tee policy"};
+    QTest::newRow("neither") << false << false << 2 << id << true
+                             << QStringList{"Error: Missing settings in Tee policy"};
+    QTest::newRow("key location 1") << true << true << 1 << id << true << QStringList();
+    QTest::newRow("key location 0") << true << true << 0 << id << true << QStringList();
+    QTest::newRow("key location 3") << true << true << 3 << id << true << QStringList();
+    QTest::newRow("no KeyId") << true << true << 2 << QVariant() << true << QStringList();
+    QTest::newRow("KeyId not a number") << true << true << 2 << QVariant(QStringLiteral("sixteen")) << true
+                                        << QStringList();
+    QTest::newRow("not a line edit") << true << true << 2 << id << false << QStringList();
 }
 
 void TestTeePolicyKeys::downloadDoesNothing()
 {
+    QFETCH(bool, settings);
+    QFETCH(bool, api);
     QFETCH(int, keyLocation);
     QFETCH(QVariant, keyId);
     QFETCH(bool, lineEdit);
+    QFETCH(QStringList, out);
 
     Fixture f;
     f.api.setUserPermissionsAnswer(0, 0, kSampleAnswer);
     f.settings.setKeyLocation(keyLocation);
+    if (!settings)
+        f.editor->setSettings(nullptr);
+    if (!api)
+        f.editor->setAPI(nullptr);
     f.field->setProperty("KeyId", keyId);
     QLabel notAnEdit;
     notAnEdit.setProperty("KeyId", keyId);
     ModalDriver driver;
-    if (lineEdit)
-        f.download();
-    else
-        f.download(&notAnEdit);
+    f.download(lineEdit ? nullptr : &notAnEdit);
     QVERIFY(driver.waitUntilAnswered(50));
     QCOMPARE(driver.unexpected(), QStringList());
-    QCOMPARE(f.out, QStringList());
+    QCOMPARE(f.out, out);
     QCOMPARE(f.log, QStringList());
     QCOMPARE(f.api.userPermissionsCallCount(), 0);
-    QCOMPARE(f.field->text(), kStoredHash);
+    QVERIFY(f.untouched());
 }
 
 void TestTeePolicyKeys::keyFiles_data()
@@ -651,10 +632,7 @@ void TestTeePolicyKeys::keyFiles()
         directory = dialog->directory().absolutePath();
     };
     if (choice == QLatin1String("cancel"))
-        driver.expect([&](QWidget* modal) {
-            inspect(modal);
-            ModalDriver::dismiss(modal);
-        });
+        driver.expectFileCancel(inspect);
     else
         driver.expectFile(path, inspect);
     const bool warned = !hashed && choice != QLatin1String("cancel");
