@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class AppSettings;
 class LogHandler;
+class QLineEdit;
 class QStandardItemModel;
 class ZQT_API;
 
@@ -55,6 +57,36 @@ private:
     QString m_fileName;
     bool m_antiCloning;
     QString m_policyVersion;
+
+    // ----- Hardware SPID choice and key hashes -----------------------------
+private slots:
+    /** "..." of a key row: hashes the PEM public key file the user picks into @p p_pkWidget (a QLineEdit). */
+    void onOpenHash(QWidget* p_pkWidget);
+    /**
+     * "Download..." of a key row: fetches public key "KeyId" of @p p_pkWidget
+     * (a QLineEdit) from the signing service for a hardware the user picks,
+     * and shows its hash there.
+     */
+    void onDownloadHash(QWidget* p_pkWidget);
+
+private:
+    /**
+     * Asks the signing service for the user's permissions and lets the user
+     * pick one hardware allowed to retrieve keys. Returns its SPID, or a null
+     * text on any failure, when none is offered or the user cancels.
+     */
+    QString getSPID();
+    /** Shows the hash of the PEM public key file @p p_sPath in @p p_pkLineEdit; warns and keeps the field when there is none. */
+    void computeHash(const QString& p_sPath, QLineEdit* p_pkLineEdit);
+    /**
+     * Writes one trace line: @p p_sLogMessage to the log handler at level 3
+     * (skipped when null), then @p p_sOutputMessage, dated and marked Info
+     * or Error, to the standard output.
+     */
+    void writeTrace(bool p_bError, const QString& p_sLogMessage, const QString& p_sOutputMessage) const;
+
+    /** SPID of the hardware last chosen, preselected at the next choice. */
+    std::string m_lastHardwareSpid;
 };
 
 #endif // SIMPLIFIEDTEEPOLICYTOKENWIDGET_H
