@@ -11,6 +11,7 @@
 class SvkSecureToken;
 class SvkDebugTokenManifestExtensionWidget;
 class SvkDebugTokenPayloadWidget;
+class Ui_SvkDebugTokenWidget;
 template <typename Token, typename ManifestExtensionWidget, typename PayloadWidget>
 class DebugTokenEditorCore;
 
@@ -40,8 +41,7 @@ public:
     QString fileName;
 
 private:
-    SvkDebugTokenManifestExtensionWidget* m_manifestExtensionWidget;
-    SvkDebugTokenPayloadWidget* m_payloadWidget;
+    Ui_SvkDebugTokenWidget* ui;
     std::unique_ptr<DebugTokenEditorCore<SvkSecureToken, SvkDebugTokenManifestExtensionWidget, SvkDebugTokenPayloadWidget>>
         m_core;
 };

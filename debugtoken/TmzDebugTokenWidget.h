@@ -11,6 +11,7 @@
 class TmzSecureToken;
 class TmzDebugTokenManifestExtensionWidget;
 class TmzDebugTokenPayloadWidget;
+class Ui_TmzDebugTokenWidget;
 template <typename Token, typename ManifestExtensionWidget, typename PayloadWidget>
 class DebugTokenEditorCore;
 
@@ -40,8 +41,7 @@ public:
     QString fileName;
 
 private:
-    TmzDebugTokenManifestExtensionWidget* m_manifestExtensionWidget;
-    TmzDebugTokenPayloadWidget* m_payloadWidget;
+    Ui_TmzDebugTokenWidget* ui;
     std::unique_ptr<DebugTokenEditorCore<TmzSecureToken, TmzDebugTokenManifestExtensionWidget, TmzDebugTokenPayloadWidget>>
         m_core;
 };

@@ -111,9 +111,13 @@ public:
     /** Records that @p knob was written; a knob not yet in the list is appended. */
     void updateKnob(Knob* knob)
     {
+        updatedKnobs.append(knob);
         if (knob != nullptr && !knobList.contains(knob))
             knobList.append(knob);
     }
+
+    /** Every knob handed to updateKnob, in call order (for the host's checks). */
+    QList<Knob*> updatedKnobs;
 
     /** Appends a knob to the list and counts it. */
     void addKnob(Knob* knob)

@@ -2,6 +2,7 @@
 #include "ui_BootTargetProfileEditor.h"
 
 #include "Converter.h"
+#include "HexBytes.h"
 #include "TokenModel.h"
 #include "VRLMagicValidator.h"
 
@@ -37,15 +38,6 @@ QString policyFlagsDigits(const QString& p_sStored)
     if (!p_sStored.startsWith(TokenModel::hexPrefix()))
         return QString();
     return p_sStored.mid(TokenModel::hexPrefix().size());
-}
-
-bool isHexDigits(const QString& p_sText)
-{
-    for (const QChar c : p_sText) {
-        if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -300,7 +292,7 @@ QVariant BootTargetProfileEditor::policyFlagsToSave(const QLineEdit* p_pkField, 
     // An untouched "(h)" value goes back in its 32-digit form; any other
     // stored text, which the field shows as zeros, goes back as it was.
     const QString digits = policyFlagsDigits(p_kStored.toString());
-    const bool shownFaithfully = p_kStored.toString().startsWith(TokenModel::hexPrefix()) && isHexDigits(digits);
+    const bool shownFaithfully = p_kStored.toString().startsWith(TokenModel::hexPrefix()) && HexBytes::isHexDigits(digits);
     if (text == p_sShown && !shownFaithfully)
         return p_kStored;
     return TokenModel::hexPrefix() + text;

@@ -3,14 +3,14 @@
 
 #include "Converter.h"
 #include "KeyPoliciesModel.h"
+#include "KeyPoliciesView.h"
 #include "LogHandler.h"
 #include "PolicyFlagsSelectionEditor.h"
+#include "TeePolicyTokenTree.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalMapper>
@@ -30,8 +29,6 @@ namespace {
 
 constexpr int kPolicyFlagsSize = 16;
 constexpr int kBulletSize = 10;
-constexpr int kKeyPolicyRowsShown = 10;
-constexpr int kKeyPolicyViewSlack = 20;
 
 const char* const kAdvancedProperty = "advanced";
 const char* const kBootTargetTabProperty = "BootTargetTab";
@@ -84,6 +81,7 @@ SimplifiedTeePolicyTokenWidget::SimplifiedTeePolicyTokenWidget(QWidget* parent)
     , m_browseMapper(new QSignalMapper(this))
     , m_model(nullptr)
     , m_antiCloning(false)
+    , m_positions(new TeePolicyTokenTree)
 {
     setObjectName(QStringLiteral("SimplifiedTeePolicyTokenWidget"));
 
@@ -308,7 +306,7 @@ void SimplifiedTeePolicyTokenWidget::onEditManufacturingConfigurationFlags()
 
 void SimplifiedTeePolicyTokenWidget::onEditKeyUsagePolicies()
 {
-    editKeyPolicies(m_keyPolicyItems);
+    editKeyPolicies(m_positions->index(TeePolicyTokenTree::KeyUsagePolicyItems));
 }
 
 void SimplifiedTeePolicyTokenWidget::editKeyPolicies(const QModelIndex& p_kRootData)
@@ -323,36 +321,11 @@ void SimplifiedTeePolicyTokenWidget::editKeyPolicies(const QModelIndex& p_kRootD
 
     auto* model = new KeyPoliciesModel;
     model->setSource(m_model, p_kRootData);
-
-    auto* view = new QTableView(&dialog);
-    model->setParent(view);
-    view->setModel(model);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QTableView* view = KeyPoliciesView::create(&dialog, model);
     view->setAlternatingRowColors(true);
-    view->resizeColumnsToContents();
-
-    // Wide enough for every key column and up to ten rows, within two thirds of the screen.
-    const QScreen* screen = dialog.screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
-    const int maxWidth = screenSize.width() * 2 / 3;
-    const int maxHeight = screenSize.height() * 2 / 3;
-    const QMargins margins = view->contentsMargins();
-    const int frameWidth = margins.left() + margins.right() + view->verticalHeader()->sizeHint().width()
-                           + kKeyPolicyViewSlack;
-    int columnsWidth = 0;
-    for (int column = 0; column < model->columnCount(); ++column)
-        columnsWidth += view->columnWidth(column);
-    const int wideWidth = qMin(frameWidth + columnsWidth, maxWidth);
-    const int narrowWidth = qMin(frameWidth + view->columnWidth(0), maxWidth);
-    int height = margins.top() + margins.bottom() + view->horizontalHeader()->sizeHint().height()
-                 + kKeyPolicyViewSlack;
-    for (int row = 0; row < qMin(model->rowCount(), kKeyPolicyRowsShown); ++row)
-        height += view->rowHeight(row);
-    height = qMin(height, maxHeight);
-    view->setMinimumWidth(wideWidth);
-    view->setMinimumHeight(height);
+    const KeyPoliciesView::Size size = KeyPoliciesView::measure(view, &dialog);
+    view->setMinimumWidth(size.fullWidth);
+    view->setMinimumHeight(size.height);
 
     auto* label = new QLabel(&dialog);
     label->setText(QStringLiteral("<html><body><div>") + tr("Select additional SW keys for following components:")
@@ -371,7 +344,7 @@ void SimplifiedTeePolicyTokenWidget::editKeyPolicies(const QModelIndex& p_kRootD
     connect(buttons, SIGNAL(rejected()), &dialog, SLOT(reject()));
 
     dialog.show();
-    view->setMinimumWidth(narrowWidth);
+    view->setMinimumWidth(size.narrowWidth);
     dialog.exec();
 }
 

@@ -6,7 +6,6 @@
 #include "BootTargetProfileEditor.h"
 
 #include <QList>
-#include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QSignalMapper;
 class QStandardItemModel;
+class TeePolicyTokenTree;
 class TokenProfileEditor;
 class Ui_SimplifiedTeePolicyTokenWidget;
 class ZQT_API;
@@ -104,18 +104,7 @@ private:
     QString m_policyVersion;
 
     // Positions in the token tree, found when a model is set.
-    QPersistentModelIndex m_policyVersionCell;
-    QPersistentModelIndex m_spidItems;
-    QPersistentModelIndex m_userFlagsCell;
-    QPersistentModelIndex m_mfgFlagsCell;
-    QPersistentModelIndex m_resetIntervalCell;
-    QPersistentModelIndex m_keyHashCell14;
-    QPersistentModelIndex m_keyHashCell15;
-    QPersistentModelIndex m_keyHashCell16;
-    QPersistentModelIndex m_keyHashCell17;
-    QPersistentModelIndex m_keyPolicyItems;
-    QPersistentModelIndex m_tokenProfileItems;
-    QPersistentModelIndex m_bootTargetProfileItems;
+    std::unique_ptr<TeePolicyTokenTree> m_positions;
 };
 
 #endif // SIMPLIFIEDTEEPOLICYTOKENWIDGET_H

@@ -1,23 +1,13 @@
 #include "VRLMagicValidator.h"
 
+#include "HexBytes.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace {
 
 constexpr int kMagicSize = 4;
-
-bool isHexDigits(const QString& p_sText)
-{
-    for (const QChar c : p_sText) {
-        const bool digit = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                           || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-                           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-        if (!digit)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -49,7 +39,7 @@ QValidator::State VRLMagicValidator::validate(QString& input, int& pos) const
     } else {
         // Digits only: QString::toUInt would also take a "0x" prefix, a sign
         // or blanks around the digits, none of which the stored value can hold.
-        if (!isHexDigits(input))
+        if (!HexBytes::isHexDigits(input))
             return Invalid;
         bool ok = false;
         unsigned int number = trimmed.toUInt(&ok, 16);

@@ -60,6 +60,18 @@ struct Fixture {
     }
 };
 
+// Types @p keys at the end of @p field; '\b' stands for Backspace.
+void typeAtEnd(QLineEdit* field, const QString& keys)
+{
+    field->end(false);
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, QString(c));
+    }
+}
+
 const char* const kBoxes[] = {"checkBox_PolicyUpdate",           "checkBox_SCU",
                               "checkBox_ActiveBootTargetUpdate", "checkBox_UnsignedBootup",
                               "checkBox_LockedDeviceStateBootup", "checkBox_UnlockedDeviceStateBootup"};
@@ -177,13 +189,7 @@ void TestBootTargetProfile::magicSave()
     if (combo >= 0)
         fixture.find<QComboBox>("comboBox_ImageVrlMagic")->setCurrentIndex(combo);
     QLineEdit* field = fixture.find<QLineEdit>("lineEdit_ImageVrlMagic");
-    field->end(false);
-    for (const QChar c : typed) {
-        if (c == QLatin1Char('\b'))
-            QTest::keyClick(field, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(field, QString(c));
-    }
+    typeAtEnd(field, typed);
 
     QCOMPARE(field->text(), shown);
     QCOMPARE(fixture.saved(1).toString(), written);
@@ -257,13 +263,7 @@ void TestBootTargetProfile::policyFlags()
     profile.setFlags = stored;
     Fixture fixture(profile);
     QLineEdit* field = fixture.find<QLineEdit>("lineEdit_PolicySetMask");
-    field->end(false);
-    for (const QChar c : typed) {
-        if (c == QLatin1Char('\b'))
-            QTest::keyClick(field, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(field, QString(c));
-    }
+    typeAtEnd(field, typed);
     QCOMPARE(field->text(), shown);
     QCOMPARE(fixture.saved(3).toString(), written);
 

@@ -1,21 +1,34 @@
 #include "NodeRows.h"
 
+#include "TokenModel.h"
+
 #include <QStandardItem>
 
 namespace NodeRows {
 
-QStandardItem* node(QStandardItem* parent, const QString& name)
+namespace {
+
+QStandardItem* tagged(QStandardItem* item, const QString& visibility)
 {
-    auto* item = new QStandardItem(name);
+    if (!visibility.isEmpty())
+        item->setData(visibility, VisibilityRole);
+    return item;
+}
+
+} // namespace
+
+QStandardItem* node(QStandardItem* parent, const QString& name, const QString& visibility)
+{
+    QStandardItem* item = tagged(new QStandardItem(name), visibility);
     parent->appendRow(item);
     return item;
 }
 
-QStandardItem* field(QStandardItem* parent, const QString& name, const QVariant& value)
+QStandardItem* field(QStandardItem* parent, const QString& name, const QVariant& value, const QString& visibility)
 {
-    auto* cell = new QStandardItem;
+    QStandardItem* cell = tagged(new QStandardItem, visibility);
     cell->setData(value, Qt::DisplayRole);
-    parent->appendRow({new QStandardItem(name), cell});
+    parent->appendRow({tagged(new QStandardItem(name), visibility), cell});
     return cell;
 }
 

@@ -1,0 +1,63 @@
+#ifndef MESSAGECAPTURE_H
+#define MESSAGECAPTURE_H
+
+#include <QByteArray>
+#include <QStringList>
+#include <QtGlobal>
+
+/**
+ * Collects what the code under test writes to the Qt message log while the
+ * capture lives (messages of @p minimum type and above; lower ones go on to
+ * the handler installed before). Captures do not nest.
+ */
+class MessageCapture
+{
+public:
+    explicit MessageCapture(QtMsgType minimum = QtDebugMsg);
+    ~MessageCapture();
+
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    const QStringList& messages() const { return m_messages; }
+    /** The messages of type QtWarningMsg. */
+    QStringList warnings() const;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+    QtMsgType m_minimum;
+    QtMessageHandler m_previous;
+    QStringList m_messages;
+    QList<QtMsgType> m_types;
+};
+
+/**
+ * Collects what is written to the process's standard output (file
+ * descriptor 1) while the capture lives; text() ends the capture and
+ * returns it. Call fflush(stdout) or flush a QTextStream before reading.
+ */
+class StdoutCapture
+{
+public:
+    StdoutCapture();
+    ~StdoutCapture();
+
+    StdoutCapture(const StdoutCapture&) = delete;
+    StdoutCapture& operator=(const StdoutCapture&) = delete;
+
+    /** Stops capturing (once) and returns everything written meanwhile. */
+    QByteArray text();
+    /** text() split into lines, without line ends. */
+    QStringList lines();
+
+private:
+    void finish();
+
+    int m_savedFd = -1;
+    QString m_path;
+    QByteArray m_text;
+    bool m_finished = false;
+};
+
+#endif // MESSAGECAPTURE_H
