@@ -93,8 +93,10 @@ SimplifiedTeePolicyTokenWidget::SimplifiedTeePolicyTokenWidget(QWidget* parent)
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->installEventFilter(this);
 
-    m_content->setStyleSheet(QStringLiteral("#SimplifiedTeePolicyTokenWidgetContent {background:#FFF;}"));
+    // The name goes first: the content is already polished (the scroll area
+    // showed it), and only a new style sheet makes it match its selector again.
     m_content->setObjectName(QStringLiteral("SimplifiedTeePolicyTokenWidgetContent"));
+    m_content->setStyleSheet(QStringLiteral("#SimplifiedTeePolicyTokenWidgetContent {background:#FFF;}"));
     scrollArea->setFrameShape(QFrame::NoFrame);
 
     m_linkLabel->setText(QStringLiteral("<html><body><div id=\"advanced\"></div></body></html>"));
