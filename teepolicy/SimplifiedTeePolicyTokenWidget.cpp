@@ -4,12 +4,17 @@
 #include "AppSettings.h"
 #include "Converter.h"
 #include "JsonObject.h"
+#include "KeptValues.h"
 #include "KeyHashHelper.h"
 #include "KeyPoliciesModel.h"
 #include "KeyPoliciesView.h"
 #include "LogHandler.h"
 #include "PolicyFlagsSelectionEditor.h"
+#include "SPIDWidget.h"
 #include "TeePolicyTokenTree.h"
+#include "TokenHeaderWidget.h"
+#include "TokenModel.h"
+#include "TokenProfileEditor.h"
 #include "ZQT_API.h"
 #include "ZqtApiStatus.h"
 
@@ -32,6 +37,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalMapper>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -97,6 +103,7 @@ SimplifiedTeePolicyTokenWidget::SimplifiedTeePolicyTokenWidget(QWidget* parent)
     , m_model(nullptr)
     , m_antiCloning(false)
     , m_positions(new TeePolicyTokenTree)
+    , m_keptValues(new KeptValues)
 {
     setObjectName(QStringLiteral("SimplifiedTeePolicyTokenWidget"));
 
@@ -162,7 +169,8 @@ SimplifiedTeePolicyTokenWidget::~SimplifiedTeePolicyTokenWidget()
 
 QStandardItemModel* SimplifiedTeePolicyTokenWidget::getModel(bool update)
 {
-    Q_UNUSED(update) // the form comes with the editor's pages
+    if (update)
+        saveUiToModel();
     return m_model;
 }
 
@@ -261,11 +269,24 @@ void SimplifiedTeePolicyTokenWidget::setAPI(ZQT_API* p_pkApi)
 
 void SimplifiedTeePolicyTokenWidget::setModel(QStandardItemModel* p_pkModel)
 {
-    QStandardItemModel* const accepted = isTeePolicyTree(p_pkModel) ? p_pkModel : nullptr;
-    // The model held so far is ours: it goes unless it is handed in again.
-    if (m_model != nullptr && m_model != p_pkModel)
-        delete m_model;
-    m_model = accepted;
+    // A model replaced here is not deleted: the host may still hold it.
+    m_positions->clear();
+    if (p_pkModel == nullptr) {
+        m_model = nullptr;
+        loadUiFromModel();
+        setAdvancedUi(false);
+        return;
+    }
+    if (!TeePolicyTokenTree::accepts(p_pkModel)) {
+        // Not a token tree: it stays the host's, and the view stays as it is.
+        m_model = nullptr;
+        loadUiFromModel();
+        return;
+    }
+    m_positions->scan(p_pkModel, &m_policyVersion);
+    m_model = p_pkModel;
+    loadUiFromModel();
+    setAdvancedUi(false);
 }
 
 void SimplifiedTeePolicyTokenWidget::onLinkClicked(const QString& p_sLink)
@@ -365,15 +386,236 @@ void SimplifiedTeePolicyTokenWidget::editKeyPolicies(const QModelIndex& p_kRootD
     dialog.exec();
 }
 
-bool SimplifiedTeePolicyTokenWidget::isTeePolicyTree(const QStandardItemModel* model)
+namespace {
+
+using Tree = TeePolicyTokenTree;
+
+// A policy-flags value as the form shows it: "(h)" and up to 32 digits.
+// Upper-case digits are read too; only the editor's own form (lower case)
+// goes back into the token without the stored text being kept.
+const QRegularExpression kFlagsText(QStringLiteral("^(?:\\(h\\))?([0-9a-fA-F]{0,32})$"));
+const QRegularExpression kFlagsOwnForm(QStringLiteral("^(?:\\(h\\))?[0-9a-f]{0,32}$"));
+// A key hash: "(h)" and exactly 32 digits, or nothing.
+const QRegularExpression kHashText(QStringLiteral("^(?:\\(h\\))?([0-9a-fA-F]{32}|)$"));
+const QRegularExpression kHashOwnForm(QStringLiteral("^(?:\\(h\\))?([0-9a-f]{32}|)$"));
+
+constexpr int kMaxResetInterval = 2147483647;
+
+void enable(std::initializer_list<QWidget*> p_kWidgets, bool p_bEnabled)
 {
-    if (model == nullptr)
-        return false;
-    const QModelIndex tokens = model->index(0, 0);
-    if (!tokens.isValid() || tokens.data(Qt::DisplayRole).toString() != QLatin1String("tokens"))
-        return false;
-    const QModelIndex token = model->index(0, 0, tokens);
-    return token.isValid() && token.data(Qt::DisplayRole).toString() == QLatin1String("token");
+    for (QWidget* widget : p_kWidgets)
+        widget->setEnabled(p_bEnabled);
+}
+
+// A tab title shows the profile's name as it is, "&" included.
+QString tabTitle(const QString& p_sName)
+{
+    return QString(p_sName).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+QStringList SimplifiedTeePolicyTokenWidget::spidIdentifiers() const
+{
+    const SPIDWidget* spid = ui->widget_spid;
+    return {spid->getPlatformFamilyID(false), spid->getProductLineID(false), spid->getHardwareModelID(false),
+            spid->getCustomerID(false),       spid->getVendorID(false),      spid->getDeviceManufacturerID(false)};
+}
+
+void SimplifiedTeePolicyTokenWidget::loadUiFromModel()
+{
+    m_keptValues->clear();
+    m_loadedSpid.clear();
+    if (m_model == nullptr) {
+        for (QLineEdit* field : {ui->lineEdit_DefaultUserConfigFlags, ui->lineEdit_DefaultMfgConfigFlags,
+                                 ui->lineEdit_KeyIndex14, ui->lineEdit_KeyIndex15, ui->lineEdit_KeyIndex16,
+                                 ui->lineEdit_KeyIndex17})
+            field->clear();
+        ui->spinBox_MfgWatchdogTimeout->setValue(0);
+        // The pages go with the next token; until then they are only out of sight.
+        ui->tabWidget_TokenProfiles->clear();
+        ui->tabWidget_BootTargetProfiles->clear();
+        ui->widget_Headers->loadFromModel(nullptr);
+        updateEnabledStates();
+        return;
+    }
+
+    const bool hasSpid = m_positions->isValid(Tree::SpidItems);
+    if (hasSpid) {
+        ui->widget_spid->loadItemsFromModel(m_positions->item(m_model, Tree::SpidItems));
+        m_loadedSpid = spidIdentifiers();
+    }
+    ui->groupBox_spid->setProperty("advanced", hasSpid);
+    ui->groupBox_spid->hide();
+
+    if (QStandardItem* token = TokenModel::tokenNode(m_model))
+        ui->widget_Headers->loadFromModel(token);
+
+    loadPolicyFlags(ui->lineEdit_DefaultUserConfigFlags, m_positions->index(Tree::EndUserFlagsCell));
+    loadPolicyFlags(ui->lineEdit_DefaultMfgConfigFlags, m_positions->index(Tree::ManufacturingFlagsCell));
+
+    const QModelIndex interval = m_positions->index(Tree::ResetIntervalCell);
+    if (interval.isValid()) {
+        bool readable = false;
+        const unsigned int seconds = Converter::convertStringToUInt32(interval.data().toString(), 0, &readable);
+        QSpinBox* spin = ui->spinBox_MfgWatchdogTimeout;
+        spin->setValue(seconds > static_cast<unsigned int>(kMaxResetInterval) ? kMaxResetInterval
+                                                                                : static_cast<int>(seconds));
+        m_keptValues->record(spin, interval.data(), spin->value(),
+                             readable && seconds <= static_cast<unsigned int>(kMaxResetInterval));
+    }
+
+    loadKeyHash(ui->lineEdit_KeyIndex14, m_positions->index(Tree::KeyHash14Cell));
+    loadKeyHash(ui->lineEdit_KeyIndex15, m_positions->index(Tree::KeyHash15Cell));
+    loadKeyHash(ui->lineEdit_KeyIndex16, m_positions->index(Tree::KeyHash16Cell));
+    loadKeyHash(ui->lineEdit_KeyIndex17, m_positions->index(Tree::KeyHash17Cell));
+
+    loadProfiles();
+    updateEnabledStates();
+}
+
+void SimplifiedTeePolicyTokenWidget::loadPolicyFlags(QLineEdit* p_pkField, const QModelIndex& p_kCell)
+{
+    if (!p_kCell.isValid())
+        return;
+    const QString stored = p_kCell.data().toString();
+    const QRegularExpressionMatch match = kFlagsText.match(stored);
+    const QString digits = match.hasMatch() ? match.captured(1).toLower() : QString();
+    p_pkField->setText(QStringLiteral("%1").arg(digits, 32, QLatin1Char('0')));
+    m_keptValues->record(p_pkField, p_kCell.data(), p_pkField->text(), kFlagsOwnForm.match(stored).hasMatch());
+}
+
+void SimplifiedTeePolicyTokenWidget::loadKeyHash(QLineEdit* p_pkField, const QModelIndex& p_kCell)
+{
+    if (!p_kCell.isValid())
+        return;
+    const QString stored = p_kCell.data().toString();
+    const QRegularExpressionMatch match = kHashText.match(stored);
+    p_pkField->setText(match.hasMatch() ? match.captured(1).toLower() : QString());
+    m_keptValues->record(p_pkField, p_kCell.data(), p_pkField->text(), kHashOwnForm.match(stored).hasMatch());
+}
+
+void SimplifiedTeePolicyTokenWidget::loadProfiles()
+{
+    ui->tabWidget_TokenProfiles->clear();
+    qDeleteAll(m_tokenProfileEditors);
+    m_tokenProfileEditors.clear();
+    const QModelIndex tokenProfiles = m_positions->index(Tree::TokenProfileItems);
+    if (tokenProfiles.isValid()) {
+        for (int row = 0; row < m_model->rowCount(tokenProfiles); ++row) {
+            auto* page = new TokenProfileEditor(nullptr);
+            const QString title = page->setRootIndex(m_model->index(row, 0, tokenProfiles));
+            ui->tabWidget_TokenProfiles->addTab(page, tabTitle(title));
+            m_tokenProfileEditors.append(page);
+            connect(page, SIGNAL(editFlags(QString,QLineEdit*)), this, SLOT(editFlags(QString,QLineEdit*)));
+        }
+    }
+
+    ui->tabWidget_BootTargetProfiles->clear();
+    qDeleteAll(m_bootTargetProfileEditors);
+    m_bootTargetProfileEditors.clear();
+    const QModelIndex bootTargets = m_positions->index(Tree::BootTargetProfileItems);
+    if (bootTargets.isValid()) {
+        for (int row = 0; row < m_model->rowCount(bootTargets); ++row) {
+            auto* page = new BootTargetProfileEditor(nullptr);
+            const QString title = page->setRootIndex(m_model->index(row, 0, bootTargets));
+            const int tab = ui->tabWidget_BootTargetProfiles->addTab(page, tabTitle(title));
+            m_bootTargetProfileEditors.append(page);
+            page->setProperty("BootTargetTab", tab);
+            connect(page, SIGNAL(editFlags(QString,QLineEdit*)), this, SLOT(editFlags(QString,QLineEdit*)));
+            connect(page, SIGNAL(vrlImageMagicStateChanged(BootTargetProfileEditor::VRLMagicState)), this,
+                    SLOT(onVrlImageMagicStateChanged(BootTargetProfileEditor::VRLMagicState)));
+            updateBootTargetTab(tab, page->isVRLMagicValid());
+        }
+    }
+}
+
+void SimplifiedTeePolicyTokenWidget::updateEnabledStates()
+{
+    const bool userFlags = m_positions->isValid(Tree::EndUserFlagsCell);
+    const bool mfgFlags = m_positions->isValid(Tree::ManufacturingFlagsCell);
+    const bool interval = m_positions->isValid(Tree::ResetIntervalCell);
+    ui->groupBox_DefaultConfiguration->setEnabled(userFlags || mfgFlags || interval);
+    enable({ui->label_DefaultMfgConfigFlags, ui->lineEdit_DefaultMfgConfigFlags, ui->pushButton_DefaultMfgConfigFlags},
+               mfgFlags);
+    enable({ui->label_DefaultUserConfigFlags, ui->pushButton_DefaultUserConfigFlags,
+                ui->lineEdit_DefaultUserConfigFlags},
+               userFlags);
+    enable({ui->label_MfgWatchdogTimeout, ui->spinBox_MfgWatchdogTimeout}, interval);
+
+    const bool hash14 = m_positions->isValid(Tree::KeyHash14Cell);
+    const bool hash15 = m_positions->isValid(Tree::KeyHash15Cell);
+    const bool hash16 = m_positions->isValid(Tree::KeyHash16Cell);
+    const bool hash17 = m_positions->isValid(Tree::KeyHash17Cell);
+    const bool keyUsage = m_positions->isValid(Tree::KeyUsagePolicyItems);
+    ui->groupBox_Keys->setEnabled(hash14 || hash15 || hash16 || hash17 || keyUsage);
+    enable({ui->label_KeyIndex14, ui->lineEdit_KeyIndex14, ui->toolButton_BrowseKeyIndex14,
+                ui->pushButton_GetKeyHash14FromServer},
+               hash14);
+    enable({ui->label_KeyIndex15, ui->lineEdit_KeyIndex15, ui->toolButton_BrowseKeyIndex15,
+                ui->pushButton_GetKeyHash15FromServer},
+               hash15);
+    enable({ui->label_KeyIndex16, ui->lineEdit_KeyIndex16, ui->toolButton_BrowseKeyIndex16,
+                ui->pushButton_GetKeyHash16FromServer},
+               hash16);
+    enable({ui->label_KeyIndex17, ui->lineEdit_KeyIndex17, ui->toolButton_BrowseKeyIndex17,
+                ui->pushButton_GetKeyHash17FromServer},
+               hash17);
+    enable({ui->pushButton_KeyUsagePolicy, ui->label_KeyUsagePolicy}, keyUsage);
+
+    const bool tokenProfiles = m_positions->isValid(Tree::TokenProfileItems);
+    enable({ui->groupBox_TokenProfiles, ui->tabWidget_TokenProfiles}, tokenProfiles);
+    const bool bootTargets = m_positions->isValid(Tree::BootTargetProfileItems);
+    enable({ui->groupBox_BootTargetProfile, ui->tabWidget_BootTargetProfiles}, bootTargets);
+}
+
+void SimplifiedTeePolicyTokenWidget::saveUiToModel()
+{
+    if (m_model == nullptr)
+        return;
+    if (m_positions->isValid(Tree::SpidItems) && spidIdentifiers() != m_loadedSpid)
+        ui->widget_spid->saveItemsToModel(m_positions->item(m_model, Tree::SpidItems));
+    if (QStandardItem* token = TokenModel::tokenNode(m_model))
+        ui->widget_Headers->saveToModel(token);
+
+    for (QLineEdit* flags : {ui->lineEdit_DefaultUserConfigFlags, ui->lineEdit_DefaultMfgConfigFlags}) {
+        const Tree::Position position =
+            flags == ui->lineEdit_DefaultUserConfigFlags ? Tree::EndUserFlagsCell : Tree::ManufacturingFlagsCell;
+        writeText(m_positions->index(position), flags, flags->text(), TokenModel::hexPrefix() + flags->text());
+    }
+
+    const QModelIndex interval = m_positions->index(Tree::ResetIntervalCell);
+    if (interval.isValid()) {
+        const QSpinBox* spin = ui->spinBox_MfgWatchdogTimeout;
+        m_model->setData(interval, m_keptValues->toSave(spin, spin->value(), QVariant(spin->value())),
+                         Qt::DisplayRole);
+    }
+
+    const std::pair<QLineEdit*, Tree::Position> hashes[] = {{ui->lineEdit_KeyIndex14, Tree::KeyHash14Cell},
+                                                            {ui->lineEdit_KeyIndex15, Tree::KeyHash15Cell},
+                                                            {ui->lineEdit_KeyIndex16, Tree::KeyHash16Cell},
+                                                            {ui->lineEdit_KeyIndex17, Tree::KeyHash17Cell}};
+    for (const auto& hash : hashes) {
+        const QString text = hash.first->text();
+        writeText(m_positions->index(hash.second), hash.first, text,
+                  text.isEmpty() ? QString() : TokenModel::hexPrefix() + text);
+    }
+
+    const QModelIndex version = m_positions->index(Tree::PolicyVersionCell);
+    if (version.isValid())
+        m_model->setData(version, m_policyVersion, Qt::DisplayRole);
+
+    for (TokenProfileEditor* page : qAsConst(m_tokenProfileEditors))
+        page->saveToModel(m_model);
+    for (BootTargetProfileEditor* page : qAsConst(m_bootTargetProfileEditors))
+        page->saveToModel(m_model);
+}
+
+void SimplifiedTeePolicyTokenWidget::writeText(const QModelIndex& p_kCell, const QObject* p_pkField,
+                                               const QString& p_sShown, const QString& p_sFromField)
+{
+    if (p_kCell.isValid())
+        m_model->setData(p_kCell, m_keptValues->toSave(p_pkField, p_sShown, p_sFromField), Qt::DisplayRole);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "BootTargetProfileEditor.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,7 @@
 #include <string>
 
 class AppSettings;
+class KeptValues;
 class LogHandler;
 class QEvent;
 class QLabel;
@@ -57,6 +59,15 @@ public:
 
     /** Shows the widgets marked "advanced" (true) or hides them (false), and offers the other view. */
     void setAdvancedUi(bool p_bAdvanced);
+    /**
+     * Fills the form from the token held: every field whose place in the
+     * tree was found, one tab per token profile and per boot-target profile;
+     * fields without a place are disabled. Without a token, empties it.
+     */
+    void loadUiFromModel();
+    /** Writes the form into the token held; nothing without one. */
+    void saveUiToModel();
+
     /** Shows the bullet of @p p_eState on boot-target tab @p p_nIndex. */
     void updateBootTargetTab(int p_nIndex, BootTargetProfileEditor::VRLMagicState p_eState);
 
@@ -80,7 +91,13 @@ private slots:
     void editKeyPolicies(const QModelIndex& p_kRootData);
 
 private:
-    static bool isTeePolicyTree(const QStandardItemModel* model);
+    void loadPolicyFlags(QLineEdit* p_pkField, const QModelIndex& p_kCell);
+    void loadKeyHash(QLineEdit* p_pkField, const QModelIndex& p_kCell);
+    void writeText(const QModelIndex& p_kCell, const QObject* p_pkField, const QString& p_sShown,
+                   const QString& p_sFromField);
+    void loadProfiles();
+    void updateEnabledStates();
+    QStringList spidIdentifiers() const;
 
     ZQT_API* m_api;
     const AppSettings* m_settings;
@@ -100,6 +117,11 @@ private:
 
     // Positions in the token tree, found when a model is set.
     std::unique_ptr<TeePolicyTokenTree> m_positions;
+    // Stored values the fields could not show, written back while untouched.
+    std::unique_ptr<KeptValues> m_keptValues;
+    // The SPID composer's identifiers right after loading: unchanged, the
+    // SPID items are left as stored.
+    QStringList m_loadedSpid;
 
     // ----- Hardware SPID choice and key hashes -----------------------------
 private slots:

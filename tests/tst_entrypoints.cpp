@@ -84,16 +84,19 @@ void TestEntryPoints::teeOwnership()
     QVERIFY(!first.isNull());
     QCOMPARE(editor.getModel(false), first.data());
 
+    // A model replaced by a later one is not deleted: the host may still hold it.
     QPointer<QStandardItemModel> second = treeNamed(QStringLiteral("tokens"), QStringLiteral("token"));
     editor.setModel(second);
-    QVERIFY(first.isNull());
+    QVERIFY(!first.isNull());
     QCOMPARE(editor.getModel(false), second.data());
+    delete first.data();
 
-    // A rejected model drops the held one and stays the caller's.
+    // A rejected model leaves the editor without one and stays the caller's.
     std::unique_ptr<QStandardItemModel> rejected(treeNamed(QStringLiteral("other"), QString()));
     editor.setModel(rejected.get());
-    QVERIFY(second.isNull());
+    QVERIFY(!second.isNull());
     QCOMPARE(editor.getModel(false), nullptr);
+    delete second.data();
 }
 
 void TestEntryPoints::teeMembers()

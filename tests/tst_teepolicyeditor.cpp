@@ -338,8 +338,8 @@ void TestTeePolicyEditor::keyPolicyDialog()
                 box->button(QDialogButtonBox::Cancel)->click();
         }
     });
-    if (throughButton)
-        editor.findChild<QPushButton*>(QStringLiteral("pushButton_KeyUsagePolicy"))->click();
+    if (throughButton) // the button itself is disabled without key usage items
+        QVERIFY(QMetaObject::invokeMethod(&editor, "onEditKeyUsagePolicies"));
     else
         QVERIFY(QMetaObject::invokeMethod(&editor, "editKeyPolicies", Q_ARG(QModelIndex, items->index())));
     QVERIFY(driver.waitUntilAnswered());
