@@ -52,12 +52,12 @@ void SimplifiedFruTokenWidget::setAntiCloning(bool antiCloning)
 
 QString SimplifiedFruTokenWidget::getFruValue() const
 {
-    return tr("(h)%1").arg(ui->lineEdit_FRU->text());
+    return TokenValue::hexadecimal(ui->lineEdit_FRU->text());
 }
 
 void SimplifiedFruTokenWidget::setFruValue(QString value)
 {
-    ui->lineEdit_FRU->setText(TokenModel::stripPrefix(value, TokenModel::hexPrefix()));
+    ui->lineEdit_FRU->setText(TokenValue::hexadecimalDigits(value));
 }
 
 void SimplifiedFruTokenWidget::on_lineEdit_FRU_textEdited(const QString& p_sText)
@@ -92,7 +92,7 @@ void SimplifiedFruTokenWidget::loadValues(QStandardItem* token)
         // are kept for a save of the untouched field.
         const QString shown = ui->lineEdit_FRU->text();
         keepUnshownValue(ui->lineEdit_FRU, stored, shown,
-                         shown == TokenModel::stripPrefix(stored, TokenModel::hexPrefix()));
+                         shown == TokenValue::hexadecimalDigits(stored));
     }
 }
 

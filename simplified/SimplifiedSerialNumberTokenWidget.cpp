@@ -51,12 +51,12 @@ void SimplifiedSerialNumberTokenWidget::setAntiCloning(bool antiCloning)
 
 QString SimplifiedSerialNumberTokenWidget::getImeiValue() const
 {
-    return tr("(s)%1").arg(ui->lineEdit_Imei->text());
+    return TokenValue::text(ui->lineEdit_Imei->text());
 }
 
 QString SimplifiedSerialNumberTokenWidget::getSerialValue() const
 {
-    return tr("(s)%1").arg(ui->lineEdit_Serial->text());
+    return TokenValue::text(ui->lineEdit_Serial->text());
 }
 
 void SimplifiedSerialNumberTokenWidget::setImeiValue(QString value)
