@@ -1,6 +1,7 @@
 #include "PolicyFlagsSelectionEditor.h"
 #include "ui_PolicyFlagsSelectionEditor.h"
 
+#include "ButtonStyle.h"
 #include "Converter.h"
 #include "HexBytes.h"
 #include "PolicyFlag.h"
@@ -32,16 +33,6 @@ constexpr int kDeleteColumn = 2;
 
 constexpr int kMessageTypeRole = Qt::UserRole;
 constexpr int kMessageTextRole = Qt::UserRole + 1;
-
-const char kButtonStyle[] =
-    "QPushButton { color: white; background-color: rgb(0, 113, 197); padding:6px ; border-width: 2pt; "
-    "border-style: outset; border-color: rgb(0, 174, 239); }"
-    "QPushButton:hover { color: white; background-color: rgba(0, 113, 197,200); padding:6px ; border-width: 2pt; "
-    "border-color: rgb(0, 174, 239); }"
-    "QPushButton:focus:pressed { color: white; background-color: rgb(0, 174, 239); padding:6px ; "
-    "border-width: 2pt; border-color: rgb(0, 174, 239); }"
-    "QPushButton:disabled { color: white; background-color: rgb(147, 149, 152); padding:6px ; "
-    "border-width: 2pt; border-style: outset; border-color: rgb(147, 149, 152); } ";
 
 QString catalogFileName(const QString& p_sPlatformName)
 {
@@ -228,11 +219,7 @@ void PolicyFlagsSelectionEditor::init(const QString& p_sTitle, const QString& p_
 
 void PolicyFlagsSelectionEditor::initAppStyle()
 {
-    const QString style = QString::fromLatin1(kButtonStyle);
-    ui->pushButton_Add->setStyleSheet(ui->pushButton_Add->styleSheet() + style);
-    ui->pushButton_AddAll->setStyleSheet(ui->pushButton_AddAll->styleSheet() + style);
-    ui->pushButton_DeleteFlags->setStyleSheet(ui->pushButton_DeleteFlags->styleSheet() + style);
-    ui->buttonBox->setStyleSheet(ui->buttonBox->styleSheet() + style);
+    ButtonStyle::apply({ui->pushButton_Add, ui->pushButton_AddAll, ui->pushButton_DeleteFlags, ui->buttonBox}, 6, 2);
 }
 
 void PolicyFlagsSelectionEditor::AdjustDisplay()
