@@ -137,8 +137,6 @@ PolicyFlagsSelectionEditor::PolicyFlagsSelectionEditor(const QString& p_sTitle, 
 PolicyFlagsSelectionEditor::~PolicyFlagsSelectionEditor()
 {
     qDeleteAll(m_flags);
-    m_flags.clear();
-    m_flagNames.clear();
     delete ui;
 }
 
@@ -172,8 +170,6 @@ void PolicyFlagsSelectionEditor::init(const QString& p_sTitle, const QString& p_
 
     initAppStyle();
 
-    version.clear();
-    m_automaticMode = p_bAutomatic;
     ui->radioButton_Automatic->setChecked(p_bAutomatic);
     AdjustDisplay();
 
@@ -189,7 +185,6 @@ void PolicyFlagsSelectionEditor::init(const QString& p_sTitle, const QString& p_
     tree->setColumnWidth(kDeleteColumn, 30);
     tree->sortByColumn(kBitColumn, Qt::AscendingOrder);
     tree->setHeaderLabels(QStringList() << tr("Flag name") << tr("Bit ID") << tr("Delete Flags?"));
-    m_activatedRows.clear();
 
     const QString folder = QCoreApplication::instance()->property("APP_SECU_TOKEN_PATH").toString();
     // Without a folder the path would start at the file system's root.
@@ -280,11 +275,6 @@ bool PolicyFlagsSelectionEditor::loadPolicyFlagsFile()
         flag->name = name;
         flag->bit = bit;
         flag->description = element.firstChildElement(QStringLiteral("description")).text();
-        flag->consumer = element.firstChildElement(QStringLiteral("consumer")).text();
-        flag->dependencies = element.firstChildElement(QStringLiteral("dependencies")).text();
-        flag->excludes = element.firstChildElement(QStringLiteral("excludes")).text();
-        flag->limitations = element.firstChildElement(QStringLiteral("limitations")).text();
-        flag->notes = element.firstChildElement(QStringLiteral("notes")).text();
 
         const QDomElement message = element.firstChildElement(QStringLiteral("message"));
         const QString messageType = message.attribute(QStringLiteral("type"));

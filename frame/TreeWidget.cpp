@@ -489,11 +489,6 @@ TreeWidget::TreeWidget(QWidget* parent)
 {
     ui->setupUi(this);
 
-    fileName.clear();
-    platformName.clear();
-    policyFlagsFileName.clear();
-    policyFlagsVersion.clear();
-    antiCloning = false;
     m_proxy = new QSortFilterProxyModel;
     ui->treeView->setWindowTitle(QStringLiteral("Token"));
     ui->treeView->setItemDelegateForColumn(0, new NoEditDelegate(this));

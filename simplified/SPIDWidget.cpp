@@ -19,7 +19,6 @@
 #include <QXmlItem>
 #include <QtDebug>
 
-#include <cstring>
 
 namespace {
 
@@ -115,7 +114,6 @@ SPIDWidget::SPIDWidget(QWidget* parent)
     , ui(new Ui_SPIDWidget)
     , m_bSpidXmlLoaded(false)
 {
-    std::memset(m_aItemBuffer, 0, sizeof(m_aItemBuffer));
     ui->setupUi(this);
 
     // A custom identifier is what the token stores: "0x" and at most four
@@ -761,15 +759,16 @@ void SPIDWidget::loadItemsFromModel(QStandardItem* items)
         const TokenValue kValue = TokenValue::parse(TokenModel::text(TokenModel::dataValueCell(pkItem)));
         if (!kValue.is(TokenValue::Hexadecimal))
             continue;
-        std::memset(m_aItemBuffer, 0, sizeof(m_aItemBuffer));
-        unsigned char* pkBuffer = m_aItemBuffer;
+        // One item row: twelve header bytes and the identifier.
+        unsigned char aItemBuffer[kItemRowBytes] = {};
+        unsigned char* pkBuffer = aItemBuffer;
         if (Converter::convertStringToByteArray2(pkBuffer, kValue.body(), kItemRowBytes, true) != kItemRowBytes)
             continue;
         // Reversed, buffer bytes 0 and 1 hold the text's last byte and the
         // one before it: read as a number they give the stored digits (low
         // byte first), and swapping the pairs gives the identifier.
-        const unsigned int nValue = static_cast<unsigned int>(m_aItemBuffer[0])
-                                    | (static_cast<unsigned int>(m_aItemBuffer[1]) << 8);
+        const unsigned int nValue = static_cast<unsigned int>(aItemBuffer[0])
+                                    | (static_cast<unsigned int>(aItemBuffer[1]) << 8);
         const QString sDigits = QStringLiteral("%1").arg(nValue, 4, 16, QLatin1Char('0'));
         aIds[r] = swapSpidField(sDigits, TokenValue::prefix(TokenValue::Hexadecimal));
     }

@@ -21,12 +21,10 @@ SimplifiedFruTokenWidget::SimplifiedFruTokenWidget(QWidget* parent)
     , SimplifiedTokenEditor([this](QStandardItem* token) { loadValues(token); },
                             [this](QStandardItem* token) { saveValues(token); })
     , ui(new Ui_SimplifiedFruTokenWidget)
-    , m_antiCloning(false)
 {
     ui->setupUi(this);
     installTokenHeader(ui->widget_TokenHeader);
     SimplifiedValueText::applyMask(ui->lineEdit_FRU, QStringLiteral("HHHHHHHHHHHHHHHHHHHH;_"));
-    m_fileName.clear();
 }
 
 SimplifiedFruTokenWidget::~SimplifiedFruTokenWidget()
@@ -37,17 +35,17 @@ SimplifiedFruTokenWidget::~SimplifiedFruTokenWidget()
 
 void SimplifiedFruTokenWidget::setFileName(QString fileName)
 {
-    m_fileName = fileName;
+    Q_UNUSED(fileName)
 }
 
 void SimplifiedFruTokenWidget::setPlatformName(QString platformName)
 {
-    m_platformName = platformName;
+    Q_UNUSED(platformName)
 }
 
 void SimplifiedFruTokenWidget::setAntiCloning(bool antiCloning)
 {
-    m_antiCloning = antiCloning;
+    Q_UNUSED(antiCloning)
 }
 
 QString SimplifiedFruTokenWidget::getFruValue() const

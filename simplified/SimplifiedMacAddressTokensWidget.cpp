@@ -35,7 +35,6 @@ SimplifiedMacAddressTokensWidget::SimplifiedMacAddressTokensWidget(QWidget* pare
     installTokenHeader(ui->widget_TokenHeader);
     for (int index = 0; index < ByteCount; ++index)
         SimplifiedValueText::applyMask(byteField(index), QStringLiteral("HH;_"));
-    fileName.clear();
 }
 
 SimplifiedMacAddressTokensWidget::~SimplifiedMacAddressTokensWidget()

@@ -31,10 +31,6 @@ SimplifiedServiceTokensWidget::SimplifiedServiceTokensWidget(QWidget* parent)
     , ui(new Ui_SimplifiedServiceTokensWidget)
 {
     ui->setupUi(this);
-    fileName.clear();
-    platformName.clear();
-    policyFlagsFileName.clear();
-    policyFlagsVersion.clear();
     installTokenHeader(ui->widget_TokenHeader);
 }
 
