@@ -5,6 +5,7 @@
 #include "ModelSnapshot.h"
 #include "TokenModel.h"
 #include "TokenModelBuilder.h"
+#include "WidgetProbes.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -96,15 +97,8 @@ QStringList tabTexts(const QTabWidget* tabs)
     return texts;
 }
 
-void click(const QWidget* parent, const char* button)
-{
-    parent->findChild<QPushButton*>(QLatin1String(button))->click();
-}
-
-QLineEdit* field(const QWidget* parent, const char* name)
-{
-    return parent->findChild<QLineEdit*>(QLatin1String(name));
-}
+using WidgetProbes::click;
+using WidgetProbes::field;
 
 // Presses @p button of the message box that is shown, after @p before ran.
 ModalDriver::Answer answerBox(QMessageBox::StandardButton button, std::function<void()> before = nullptr)

@@ -2,6 +2,7 @@
 #include "SimplifiedMacAddressTokensWidget.h"
 #include "TokenModel.h"
 #include "TokenModelBuilder.h"
+#include "WidgetProbes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,17 +19,16 @@ QStandardItemModel* macToken(const QString& value)
     return TokenModelBuilder().subgroup(QStringLiteral("mac"), {value}).buildRaw();
 }
 
-QLineEdit* byteField(QWidget* editor, int n)
+QLineEdit* byteField(const QWidget* editor, int n)
 {
-    return editor->findChild<QLineEdit*>(QStringLiteral("lineEdit_MacAddressByte%1").arg(n));
+    return WidgetProbes::field(editor, QStringLiteral("lineEdit_MacAddressByte%1").arg(n));
 }
 
-QStringList fieldTexts(QWidget* editor)
+QStringList fieldTexts(const QWidget* editor)
 {
-    QStringList texts;
-    for (int n = 1; n <= 6; ++n)
-        texts << byteField(editor, n)->text();
-    return texts;
+    return WidgetProbes::fieldTexts(editor, {"lineEdit_MacAddressByte1", "lineEdit_MacAddressByte2",
+                                             "lineEdit_MacAddressByte3", "lineEdit_MacAddressByte4",
+                                             "lineEdit_MacAddressByte5", "lineEdit_MacAddressByte6"});
 }
 
 } // namespace
