@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "SubgroupFlagsEditor.h"
 #include "TokenFlagsEditor.h"
+#include "WidgetProbes.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -60,8 +61,7 @@ QStringList tickedBoxes(const QDialog* dialog)
 
 QString fieldText(const QDialog* dialog)
 {
-    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_FlagsValue"));
-    return field != nullptr ? field->text() : QStringLiteral("<no field>");
+    return WidgetProbes::fieldTexts(dialog, {QStringLiteral("lineEdit_FlagsValue")}).first();
 }
 
 const QStringList kClasses = {"TokenFlagsEditor", "DatagroupFlagsEditor", "SubgroupFlagsEditor",

@@ -2,9 +2,9 @@
 // cell of its fixture removed in turn) and the untouched round trip.
 
 #include "EditorCases.h"
+#include "HostileModels.h"
 #include "ModalDriver.h"
 #include "ModelSnapshot.h"
-#include "TokenModelBuilder.h"
 
 #include <QPointer>
 #include <QStandardItemModel>
@@ -28,26 +28,20 @@ private slots:
 void TestRobustness::hostileModels_data()
 {
     QTest::addColumn<EditorCase>("editor");
-    QTest::addColumn<int>("drop"); // index into the fixture's paths; -1: no token node at all
+    QTest::addColumn<HostileModel>("hostile");
     for (const EditorCase& editor : editorCases()) {
-        QTest::addRow("%s, no token node", qPrintable(editor.name)) << editor << -1;
-        std::unique_ptr<QStandardItemModel> model(editor.fixture());
-        const QList<TokenModelBuilder::NodePath> paths = TokenModelBuilder::paths(model.get());
-        for (int i = 0; i < paths.size(); ++i)
-            QTest::addRow("%s, without %s", qPrintable(editor.name), qPrintable(paths[i].toString())) << editor << i;
+        for (const HostileModel& hostile : HostileModel::variants(editor.fixture, {HostileModel::NoTokenNode}))
+            QTest::addRow("%s, %s", qPrintable(editor.name), qPrintable(hostile.name)) << editor << hostile;
     }
 }
 
 void TestRobustness::hostileModels()
 {
     QFETCH(EditorCase, editor);
-    QFETCH(int, drop);
+    QFETCH(HostileModel, hostile);
 
-    QPointer<QStandardItemModel> model = editor.fixture();
-    if (drop < 0)
-        model->item(0, 0)->removeRows(0, model->item(0, 0)->rowCount());
-    else
-        QVERIFY(TokenModelBuilder::drop(model, TokenModelBuilder::paths(model).at(drop)));
+    QPointer<QStandardItemModel> model = hostile.make(editor.fixture);
+    QVERIFY(model != nullptr);
     const ModelSnapshot before(model);
 
     ModalDriver driver;

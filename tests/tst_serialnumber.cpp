@@ -1,3 +1,4 @@
+#include "HostileModels.h"
 #include "ModelSnapshot.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
 #include "TokenModel.h"
@@ -105,21 +106,22 @@ void TestSerialNumber::loadThenSave()
              QStringLiteral("(s)SN1"));
 }
 
+QStandardItemModel* smallSerialToken()
+{
+    return serialToken(QStringLiteral("(s)1"), QStringLiteral("(s)2"));
+}
+
 void TestSerialNumber::missingNodes_data()
 {
-    QTest::addColumn<int>("drop");
-    auto model = std::unique_ptr<QStandardItemModel>(serialToken(QStringLiteral("(s)1"), QStringLiteral("(s)2")));
-    const QList<TokenModelBuilder::NodePath> paths = TokenModelBuilder::paths(model.get());
-    for (int i = 0; i < paths.size(); ++i)
-        QTest::addRow("without %s", qPrintable(paths[i].toString())) << i;
+    QTest::addColumn<HostileModel>("hostile");
+    for (const HostileModel& hostile : HostileModel::variants(smallSerialToken, {}))
+        QTest::newRow(qPrintable(hostile.name)) << hostile;
 }
 
 void TestSerialNumber::missingNodes()
 {
-    QFETCH(int, drop);
-    QStandardItemModel* model = serialToken(QStringLiteral("(s)1"), QStringLiteral("(s)2"));
-    const TokenModelBuilder::NodePath path = TokenModelBuilder::paths(model).at(drop);
-    QVERIFY(TokenModelBuilder::drop(model, path));
+    QFETCH(HostileModel, hostile);
+    QStandardItemModel* model = hostile.make(smallSerialToken);
 
     SimplifiedSerialNumberTokenWidget editor;
     editor.setModel(model);
@@ -130,8 +132,7 @@ void TestSerialNumber::missingNodes()
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
 
     // The serial number still loads when only the IMEI's value cell is gone.
-    const QString dropped = path.toString();
-    if (dropped == QLatin1String("T/9/8/0/7/0/6:value"))
+    if (hostile.name == QLatin1String("without T/9/8/0/7/0/6:value"))
         QCOMPARE(edit(&editor, "lineEdit_Serial")->text(), QStringLiteral("2"));
 }
 
