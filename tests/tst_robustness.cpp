@@ -23,6 +23,8 @@ private slots:
     void hostileModels();
     void untouchedRoundTrip_data();
     void untouchedRoundTrip();
+    void editThenSave_data();
+    void editThenSave();
 };
 
 void TestRobustness::hostileModels_data()
@@ -80,6 +82,44 @@ void TestRobustness::untouchedRoundTrip()
     if (changed != expected)
         qWarning().noquote() << before.diff(ModelSnapshot(model)).join(QLatin1Char('\n'));
     QCOMPARE(changed, expected);
+    widget.reset();
+    if (!editor.ownsModel)
+        delete model;
+}
+
+void TestRobustness::editThenSave_data()
+{
+    QTest::addColumn<EditorCase>("editor");
+    for (const EditorCase& editor : editorCases()) {
+        if (editor.edit)
+            QTest::newRow(qPrintable(editor.name)) << editor;
+    }
+}
+
+void TestRobustness::editThenSave()
+{
+    QFETCH(EditorCase, editor);
+
+    QStandardItemModel* model = editor.fixture();
+    const ModelSnapshot before(model);
+    ModalDriver driver;
+    std::unique_ptr<QWidget> widget(editor.open(model));
+    editor.edit(widget.get());
+    // Nothing is written before the host asks for the token.
+    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
+
+    editor.save(widget.get());
+    const ModelSnapshot after(model);
+    QStringList changed = before.changedCells(after);
+    QStringList expected = editor.roundTripRewrites + editor.editedCells.keys();
+    changed.sort();
+    expected.sort();
+    if (changed != expected)
+        qWarning().noquote() << before.diff(after).join(QLatin1Char('\n'));
+    QCOMPARE(changed, expected);
+    for (auto it = editor.editedCells.cbegin(); it != editor.editedCells.cend(); ++it)
+        QCOMPARE(after.text(it.key()), it.value());
+    QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1Char(','))));
     widget.reset();
     if (!editor.ownsModel)
         delete model;

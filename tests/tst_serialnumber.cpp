@@ -83,25 +83,16 @@ void TestSerialNumber::loadThenSave()
     QCOMPARE(edit(&editor, "lineEdit_Serial")->text(), QStringLiteral("SN123456789012345678"));
     QCOMPARE(editor.getLifetime(), QStringLiteral("24"));
 
+    // An untouched serial number too long for its field is written back
+    // as stored (the robustness table's rows); once the user edits it, the
+    // field's text is what is saved.
     const ModelSnapshot before(model);
-    edit(&editor, "lineEdit_Imei")->setText(QStringLiteral("490154203237518"));
-    QCOMPARE(editor.getModel(false), model);
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList()); // no save without asking
-
-    QCOMPARE(editor.getModel(true), model);
-    // The header rewrites its fields as they are; the edited IMEI changes,
-    // and the serial number, too long for its field but untouched, is
-    // written back as it was stored rather than cut.
-    QCOMPARE(before.changedCells(ModelSnapshot(model)), QStringList{kImeiCell});
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 0))),
-             QStringLiteral("(s)490154203237518"));
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 1, 0))),
-             QStringLiteral("(s)SN1234567890123456789"));
-
-    // Once the user edits it, the field's text is what is saved.
     edit(&editor, "lineEdit_Serial")->setText(QStringLiteral("SN1"));
-    editor.getModel(true);
+    QCOMPARE(editor.getModel(true), model);
+    // The IMEI, stored as character codes, is written in its text form.
     QCOMPARE(before.changedCells(ModelSnapshot(model)), (QStringList{kImeiCell, kSerialCell}));
+    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 0))),
+             QStringLiteral("(s)35"));
     QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 1, 0))),
              QStringLiteral("(s)SN1"));
 }

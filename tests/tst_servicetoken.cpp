@@ -25,7 +25,6 @@
 namespace {
 
 const QString kZeros = QString(32, QLatin1Char('0'));
-const QString kVersionCell = QStringLiteral("0,0/0,0/9,0/7,1");
 
 // The "data_value" cell of item @p item of subgroup @p subgroup.
 QString valueCell(int subgroup, int item)
@@ -128,20 +127,12 @@ void TestServiceToken::loadThenSave()
     QCOMPARE(fieldTexts(&editor), kStored); // shown as stored, prefixes included
     QCOMPARE(editor.getLifetime(), QStringLiteral("24"));
 
-    const ModelSnapshot before(model);
-    editor.getModel(true);
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
-
-    // Typed texts are written exactly as typed, with or without a prefix.
-    field(&editor, "lineEdit_PolicyClearFlags")->setText(QStringLiteral("(H)01"));
+    // updateModelFromUi() saves as getModel(true) does (what a save writes
+    // is in the robustness table).
     editor.setKeyIndex3(QStringLiteral("c0ffee"));
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
+    const ModelSnapshot before(model);
     editor.updateModelFromUi();
-    QCOMPARE(before.changedCells(ModelSnapshot(model)), (QStringList{valueCell(0, 1), valueCell(1, 2)}));
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 1))),
-             QStringLiteral("(H)01"));
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 1, 2))),
-             QStringLiteral("c0ffee"));
+    QCOMPARE(before.changedCells(ModelSnapshot(model)), QStringList{valueCell(1, 2)});
 }
 
 void TestServiceToken::partialLayouts_data()
