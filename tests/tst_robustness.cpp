@@ -10,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(EditorCase)
@@ -59,6 +60,42 @@ void TestRobustness::hostileModels()
     delete model.data();
 }
 
+namespace {
+
+// Opens @p editor on a fresh fixture, lets @p edit work on it, saves, and
+// checks that exactly the round trip's rewrites and @p written changed,
+// holding the texts @p written gives.
+void checkSave(const EditorCase& editor, const std::function<void(QWidget*)>& edit,
+               const QMap<QString, QString>& written)
+{
+    QStandardItemModel* model = editor.fixture();
+    const ModelSnapshot before(model);
+    ModalDriver driver;
+    std::unique_ptr<QWidget> widget(editor.open(model));
+    if (edit) {
+        edit(widget.get());
+        // Nothing is written before the host asks for the token.
+        QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
+    }
+    editor.save(widget.get());
+    const ModelSnapshot after(model);
+    QStringList changed = before.changedCells(after);
+    QStringList expected = editor.roundTripRewrites + written.keys();
+    changed.sort();
+    expected.sort();
+    if (changed != expected)
+        qWarning().noquote() << before.diff(after).join(QLatin1Char('\n'));
+    QCOMPARE(changed, expected);
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        QCOMPARE(after.text(it.key()), it.value());
+    QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1Char(','))));
+    widget.reset();
+    if (!editor.ownsModel)
+        delete model;
+}
+
+} // namespace
+
 void TestRobustness::untouchedRoundTrip_data()
 {
     QTest::addColumn<EditorCase>("editor");
@@ -69,22 +106,7 @@ void TestRobustness::untouchedRoundTrip_data()
 void TestRobustness::untouchedRoundTrip()
 {
     QFETCH(EditorCase, editor);
-
-    QStandardItemModel* model = editor.fixture();
-    const ModelSnapshot before(model);
-    ModalDriver driver;
-    std::unique_ptr<QWidget> widget(editor.open(model));
-    editor.save(widget.get());
-    QStringList changed = before.changedCells(ModelSnapshot(model));
-    QStringList expected = editor.roundTripRewrites;
-    changed.sort();
-    expected.sort();
-    if (changed != expected)
-        qWarning().noquote() << before.diff(ModelSnapshot(model)).join(QLatin1Char('\n'));
-    QCOMPARE(changed, expected);
-    widget.reset();
-    if (!editor.ownsModel)
-        delete model;
+    checkSave(editor, nullptr, {});
 }
 
 void TestRobustness::editThenSave_data()
@@ -99,30 +121,7 @@ void TestRobustness::editThenSave_data()
 void TestRobustness::editThenSave()
 {
     QFETCH(EditorCase, editor);
-
-    QStandardItemModel* model = editor.fixture();
-    const ModelSnapshot before(model);
-    ModalDriver driver;
-    std::unique_ptr<QWidget> widget(editor.open(model));
-    editor.edit(widget.get());
-    // Nothing is written before the host asks for the token.
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
-
-    editor.save(widget.get());
-    const ModelSnapshot after(model);
-    QStringList changed = before.changedCells(after);
-    QStringList expected = editor.roundTripRewrites + editor.editedCells.keys();
-    changed.sort();
-    expected.sort();
-    if (changed != expected)
-        qWarning().noquote() << before.diff(after).join(QLatin1Char('\n'));
-    QCOMPARE(changed, expected);
-    for (auto it = editor.editedCells.cbegin(); it != editor.editedCells.cend(); ++it)
-        QCOMPARE(after.text(it.key()), it.value());
-    QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1Char(','))));
-    widget.reset();
-    if (!editor.ownsModel)
-        delete model;
+    checkSave(editor, editor.edit, editor.editedCells);
 }
 
 QTEST_MAIN(TestRobustness)
