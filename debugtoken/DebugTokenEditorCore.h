@@ -6,30 +6,10 @@
  * handed to the manifest extension editor first, then to the payload
  * editor, and saved in the same order. The token stays the host's.
  */
-#include <QString>
-#include <QVBoxLayout>
-#include <QWidget>
-
 template <typename Token, typename ManifestExtensionWidget, typename PayloadWidget>
 class DebugTokenEditorCore
 {
 public:
-    /** Lays the two part editors out in @p editor, the form both families share. */
-    static void buildForm(QWidget* editor, const QString& objectName, int height,
-                          ManifestExtensionWidget* manifestExtension, PayloadWidget* payload)
-    {
-        editor->setObjectName(objectName);
-        editor->setWindowTitle(QStringLiteral("Form"));
-        editor->resize(500, height);
-        manifestExtension->setObjectName(QStringLiteral("widget_ManifestExtension"));
-        payload->setObjectName(QStringLiteral("widget_Payload"));
-        auto* layout = new QVBoxLayout(editor);
-        layout->setObjectName(QStringLiteral("verticalLayout"));
-        layout->addWidget(manifestExtension);
-        layout->addWidget(payload);
-        layout->addStretch();
-    }
-
     DebugTokenEditorCore(ManifestExtensionWidget* manifestExtension, PayloadWidget* payload)
         : m_manifestExtension(manifestExtension)
         , m_payload(payload)

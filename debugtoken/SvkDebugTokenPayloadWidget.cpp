@@ -1,24 +1,43 @@
 #include "SvkDebugTokenPayloadWidget.h"
+#include "ui_SvkDebugTokenPayloadWidget.h"
 
-#include "DebugObjectHolder.h"
+#include "DebugPayloadEditorCore.h"
+#include "KnownKnobs.h"
+#include "SvkDebugTokenKnobEditor.h"
 
 #include "SvkSecureTokenPayload.h"
 
 SvkDebugTokenPayloadWidget::SvkDebugTokenPayloadWidget(QWidget* parent)
     : QWidget(parent)
-    , m_payload(new DebugObjectHolder<SvkSecureTokenPayload>)
+    , ui(new Ui_SvkDebugTokenPayloadWidget)
 {
-    setObjectName(QStringLiteral("SvkDebugTokenPayloadWidget"));
+    ui->setupUi(this);
+    m_core.reset(new DebugPayloadEditorCore<SvkSecureTokenPayload, SvkDebugTokenKnobEditor>(ui->tabWidget_Knobs));
 }
 
-SvkDebugTokenPayloadWidget::~SvkDebugTokenPayloadWidget() = default;
+SvkDebugTokenPayloadWidget::~SvkDebugTokenPayloadWidget()
+{
+    m_core.reset();
+    delete ui;
+}
 
 void SvkDebugTokenPayloadWidget::setPayload(SvkSecureTokenPayload* payload)
 {
-    m_payload->set(payload);
+    m_core->setPayload(payload);
+}
+
+void SvkDebugTokenPayloadWidget::loadUiFromToken()
+{
+    m_core->load();
+}
+
+void SvkDebugTokenPayloadWidget::saveToToken()
+{
+    m_core->save();
 }
 
 SvkSecureTokenPayload* SvkDebugTokenPayloadWidget::getPayload()
 {
-    return m_payload->get();
+    m_core->save();
+    return m_core->payload();
 }

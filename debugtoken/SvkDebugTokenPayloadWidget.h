@@ -8,10 +8,12 @@
 #include <memory>
 
 class SvkSecureTokenPayload;
-template <typename T>
-class DebugObjectHolder;
+class SvkDebugTokenKnobEditor;
+class Ui_SvkDebugTokenPayloadWidget;
+template <typename Payload, typename KnobPage>
+class DebugPayloadEditorCore;
 
-/** Editor of the payload (the debug knobs) of a Sorvik debug token. */
+/** Editor of the payload (the debug knobs, one tab each) of a Sorvik debug token. */
 class TAVRIN_AUTOTEST_EXPORT SvkDebugTokenPayloadWidget : public QWidget
 {
     Q_OBJECT
@@ -20,13 +22,18 @@ public:
     explicit SvkDebugTokenPayloadWidget(QWidget* parent = nullptr);
     ~SvkDebugTokenPayloadWidget() override;
 
-    /** Shows @p payload (the host's; null shows nothing). */
+    /** Shows @p payload (the host's; null shows nothing), one tab per knob. */
     void setPayload(SvkSecureTokenPayload* payload);
+    /** Rebuilds the knob tabs from the payload held. */
+    void loadUiFromToken();
+    /** Hands every knob tab back to the payload, in tab order, and writes the knob count. */
+    void saveToToken();
     /** The payload held, with the knob tabs written into it. */
     SvkSecureTokenPayload* getPayload();
 
 private:
-    std::unique_ptr<DebugObjectHolder<SvkSecureTokenPayload>> m_payload;
+    Ui_SvkDebugTokenPayloadWidget* ui;
+    std::unique_ptr<DebugPayloadEditorCore<SvkSecureTokenPayload, SvkDebugTokenKnobEditor>> m_core;
 };
 
 #endif

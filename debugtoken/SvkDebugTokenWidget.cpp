@@ -1,6 +1,8 @@
 #include "SvkDebugTokenWidget.h"
+#include "ui_SvkDebugTokenWidget.h"
 
 #include "DebugTokenEditorCore.h"
+#include "KnownKnobs.h"
 #include "SvkDebugTokenManifestExtensionWidget.h"
 #include "SvkDebugTokenPayloadWidget.h"
 
@@ -8,15 +10,18 @@
 
 SvkDebugTokenWidget::SvkDebugTokenWidget(QWidget* parent)
     : QWidget(parent)
-    , m_manifestExtensionWidget(new SvkDebugTokenManifestExtensionWidget(this))
-    , m_payloadWidget(new SvkDebugTokenPayloadWidget(this))
-    , m_core(new DebugTokenEditorCore<SvkSecureToken, SvkDebugTokenManifestExtensionWidget, SvkDebugTokenPayloadWidget>(
-          m_manifestExtensionWidget, m_payloadWidget))
+    , ui(new Ui_SvkDebugTokenWidget)
 {
-    m_core->buildForm(this, QStringLiteral("SvkDebugTokenWidget"), 92, m_manifestExtensionWidget, m_payloadWidget);
+    ui->setupUi(this);
+    m_core.reset(new DebugTokenEditorCore<SvkSecureToken, SvkDebugTokenManifestExtensionWidget, SvkDebugTokenPayloadWidget>(
+        ui->widget_ManifestExtension, ui->widget_Payload));
 }
 
-SvkDebugTokenWidget::~SvkDebugTokenWidget() = default;
+SvkDebugTokenWidget::~SvkDebugTokenWidget()
+{
+    m_core.reset();
+    delete ui;
+}
 
 void SvkDebugTokenWidget::setToken(SvkSecureToken* token)
 {
@@ -40,7 +45,17 @@ void SvkDebugTokenWidget::loadUiFromToken()
     m_core->load();
 }
 
+void SvkDebugTokenWidget::updateTokenPartIdUi()
+{
+    ui->widget_ManifestExtension->updateTokenPartIdUi();
+}
+
+void SvkDebugTokenWidget::updateTokenPartIdUi(int p_nIndex)
+{
+    ui->widget_ManifestExtension->updateTokenPartIdUi(p_nIndex);
+}
+
 SvkDebugTokenManifestExtensionWidget* SvkDebugTokenWidget::getSvkDebugTokenManifestExtensionWidget()
 {
-    return m_manifestExtensionWidget;
+    return ui->widget_ManifestExtension;
 }

@@ -11,6 +11,7 @@
 class SvkSecureToken;
 class SvkDebugTokenManifestExtensionWidget;
 class SvkDebugTokenPayloadWidget;
+class Ui_SvkDebugTokenWidget;
 template <typename Token, typename ManifestExtensionWidget, typename PayloadWidget>
 class DebugTokenEditorCore;
 
@@ -34,14 +35,17 @@ public:
     void saveToToken();
     /** Shows the token's current manifest extension and payload again. */
     void loadUiFromToken();
+    /** The current part-ID tab shows its part ID again. */
+    void updateTokenPartIdUi();
+    /** The part-ID tab at @p p_nIndex shows its part ID again. */
+    void updateTokenPartIdUi(int p_nIndex);
     SvkDebugTokenManifestExtensionWidget* getSvkDebugTokenManifestExtensionWidget();
 
     QString platformName;
     QString fileName;
 
 private:
-    SvkDebugTokenManifestExtensionWidget* m_manifestExtensionWidget;
-    SvkDebugTokenPayloadWidget* m_payloadWidget;
+    Ui_SvkDebugTokenWidget* ui;
     std::unique_ptr<DebugTokenEditorCore<SvkSecureToken, SvkDebugTokenManifestExtensionWidget, SvkDebugTokenPayloadWidget>>
         m_core;
 };

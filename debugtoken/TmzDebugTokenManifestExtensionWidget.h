@@ -7,11 +7,23 @@
 
 #include <memory>
 
+class QTabWidget;
+class TmzDebugTokenManifestExtensionFlagsEditor;
+class TmzDebugTokenPartIdWidget;
 class TmzSecureTokenManifestExtension;
-template <typename T>
-class DebugObjectHolder;
+class TmzSecureTokenManifestExtensionPartId;
+class Ui_TmzDebugTokenManifestExtensionWidget;
+template <typename ManifestExtension, typename PartId, typename PartIdPage, typename FlagsDialog>
+class DebugManifestExtensionEditorCore;
 
-/** Editor of the manifest extension of a Tamzel debug token. */
+/**
+ * Editor of the manifest extension of a Tamzel debug token: the flags, the
+ * expiration, the type, the manufacturing lot and one tab per part ID.
+ * Adding or closing a part-ID tab changes the manifest extension's part-ID
+ * list at once; the fields reach the object on saveToToken() or
+ * getManifestExtension(). The manifest extension and its part IDs stay the
+ * host's.
+ */
 class TAVRIN_EXPORT TmzDebugTokenManifestExtensionWidget : public QWidget
 {
     Q_OBJECT
@@ -20,13 +32,44 @@ public:
     explicit TmzDebugTokenManifestExtensionWidget(QWidget* parent = nullptr);
     ~TmzDebugTokenManifestExtensionWidget() override;
 
-    /** Shows @p manifestExtension (the host's; null shows nothing). */
-    void setManifestExtension(TmzSecureTokenManifestExtension* manifestExtension);
+    /** Holds @p p_pkManifestExtension (the host's; null shows no tab) and shows it. */
+    void setManifestExtension(TmzSecureTokenManifestExtension* p_pkManifestExtension);
     /** The manifest extension held, with the form written into it. */
     TmzSecureTokenManifestExtension* getManifestExtension();
+    /** Shows the held manifest extension in the form. */
+    void loadUiFromToken();
+    /** Writes the form into the held manifest extension, the part IDs in tab order. */
+    void saveToToken();
+
+    /** Adds a tab for @p p_pkPartId and makes it current; the part-ID list is not touched. */
+    void addPartIdToUi(TmzSecureTokenManifestExtensionPartId* p_pkPartId);
+    /** Appends @p p_pkPartId to the held manifest extension's list; the tabs are not touched. */
+    void addPartIdToObject(TmzSecureTokenManifestExtensionPartId* p_pkPartId);
+
+    /** The page of the current tab shows its part ID again. */
+    void updateTokenPartIdUi();
+    /** The page of the tab at @p p_nIndex shows its part ID again. */
+    void updateTokenPartIdUi(int p_nIndex);
+    /** Every page, in tab order, shows its part ID again. */
+    void updateTokenPartIdsUi();
+
+    QTabWidget* getPartIdTabWidget();
+    /** Index of the current part-ID tab, -1 when there is none. */
+    int getCurrentPartIdIndex();
+    /** Page of the current part-ID tab, null when there is none. */
+    TmzDebugTokenPartIdWidget* getCurrentPartIdWidget();
+
+public slots:
+    /** Asks, then removes the tab at @p index and takes its part ID out of the list. */
+    void closeTab(int index);
+    void on_pushButton_EditFlags_clicked();
+    void on_pushButton_AddPartId_clicked();
 
 private:
-    std::unique_ptr<DebugObjectHolder<TmzSecureTokenManifestExtension>> m_manifestExtension;
+    Ui_TmzDebugTokenManifestExtensionWidget* ui;
+    std::unique_ptr<DebugManifestExtensionEditorCore<TmzSecureTokenManifestExtension, TmzSecureTokenManifestExtensionPartId,
+                                                     TmzDebugTokenPartIdWidget, TmzDebugTokenManifestExtensionFlagsEditor>>
+        m_core;
 };
 
-#endif
+#endif // TMZDEBUGTOKENMANIFESTEXTENSIONWIDGET_H

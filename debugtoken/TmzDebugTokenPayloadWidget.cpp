@@ -1,24 +1,43 @@
 #include "TmzDebugTokenPayloadWidget.h"
+#include "ui_TmzDebugTokenPayloadWidget.h"
 
-#include "DebugObjectHolder.h"
+#include "DebugPayloadEditorCore.h"
+#include "KnownKnobs.h"
+#include "TmzDebugTokenKnobEditor.h"
 
 #include "TmzSecureTokenPayload.h"
 
 TmzDebugTokenPayloadWidget::TmzDebugTokenPayloadWidget(QWidget* parent)
     : QWidget(parent)
-    , m_payload(new DebugObjectHolder<TmzSecureTokenPayload>)
+    , ui(new Ui_TmzDebugTokenPayloadWidget)
 {
-    setObjectName(QStringLiteral("TmzDebugTokenPayloadWidget"));
+    ui->setupUi(this);
+    m_core.reset(new DebugPayloadEditorCore<TmzSecureTokenPayload, TmzDebugTokenKnobEditor>(ui->tabWidget_Knobs));
 }
 
-TmzDebugTokenPayloadWidget::~TmzDebugTokenPayloadWidget() = default;
+TmzDebugTokenPayloadWidget::~TmzDebugTokenPayloadWidget()
+{
+    m_core.reset();
+    delete ui;
+}
 
 void TmzDebugTokenPayloadWidget::setPayload(TmzSecureTokenPayload* payload)
 {
-    m_payload->set(payload);
+    m_core->setPayload(payload);
+}
+
+void TmzDebugTokenPayloadWidget::loadUiFromToken()
+{
+    m_core->load();
+}
+
+void TmzDebugTokenPayloadWidget::saveToToken()
+{
+    m_core->save();
 }
 
 TmzSecureTokenPayload* TmzDebugTokenPayloadWidget::getPayload()
 {
-    return m_payload->get();
+    m_core->save();
+    return m_core->payload();
 }

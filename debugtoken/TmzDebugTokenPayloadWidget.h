@@ -8,10 +8,12 @@
 #include <memory>
 
 class TmzSecureTokenPayload;
-template <typename T>
-class DebugObjectHolder;
+class TmzDebugTokenKnobEditor;
+class Ui_TmzDebugTokenPayloadWidget;
+template <typename Payload, typename KnobPage>
+class DebugPayloadEditorCore;
 
-/** Editor of the payload (the debug knobs) of a Tamzel debug token. */
+/** Editor of the payload (the debug knobs, one tab each) of a Tamzel debug token. */
 class TAVRIN_AUTOTEST_EXPORT TmzDebugTokenPayloadWidget : public QWidget
 {
     Q_OBJECT
@@ -20,13 +22,18 @@ public:
     explicit TmzDebugTokenPayloadWidget(QWidget* parent = nullptr);
     ~TmzDebugTokenPayloadWidget() override;
 
-    /** Shows @p payload (the host's; null shows nothing). */
+    /** Shows @p payload (the host's; null shows nothing), one tab per knob. */
     void setPayload(TmzSecureTokenPayload* payload);
+    /** Rebuilds the knob tabs from the payload held. */
+    void loadUiFromToken();
+    /** Hands every knob tab back to the payload, in tab order, and writes the knob count. */
+    void saveToToken();
     /** The payload held, with the knob tabs written into it. */
     TmzSecureTokenPayload* getPayload();
 
 private:
-    std::unique_ptr<DebugObjectHolder<TmzSecureTokenPayload>> m_payload;
+    Ui_TmzDebugTokenPayloadWidget* ui;
+    std::unique_ptr<DebugPayloadEditorCore<TmzSecureTokenPayload, TmzDebugTokenKnobEditor>> m_core;
 };
 
 #endif

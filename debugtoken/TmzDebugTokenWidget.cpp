@@ -1,6 +1,8 @@
 #include "TmzDebugTokenWidget.h"
+#include "ui_TmzDebugTokenWidget.h"
 
 #include "DebugTokenEditorCore.h"
+#include "KnownKnobs.h"
 #include "TmzDebugTokenManifestExtensionWidget.h"
 #include "TmzDebugTokenPayloadWidget.h"
 
@@ -8,15 +10,18 @@
 
 TmzDebugTokenWidget::TmzDebugTokenWidget(QWidget* parent)
     : QWidget(parent)
-    , m_manifestExtensionWidget(new TmzDebugTokenManifestExtensionWidget(this))
-    , m_payloadWidget(new TmzDebugTokenPayloadWidget(this))
-    , m_core(new DebugTokenEditorCore<TmzSecureToken, TmzDebugTokenManifestExtensionWidget, TmzDebugTokenPayloadWidget>(
-          m_manifestExtensionWidget, m_payloadWidget))
+    , ui(new Ui_TmzDebugTokenWidget)
 {
-    m_core->buildForm(this, QStringLiteral("TmzDebugTokenWidget"), 102, m_manifestExtensionWidget, m_payloadWidget);
+    ui->setupUi(this);
+    m_core.reset(new DebugTokenEditorCore<TmzSecureToken, TmzDebugTokenManifestExtensionWidget, TmzDebugTokenPayloadWidget>(
+        ui->widget_ManifestExtension, ui->widget_Payload));
 }
 
-TmzDebugTokenWidget::~TmzDebugTokenWidget() = default;
+TmzDebugTokenWidget::~TmzDebugTokenWidget()
+{
+    m_core.reset();
+    delete ui;
+}
 
 void TmzDebugTokenWidget::setToken(TmzSecureToken* token)
 {
@@ -40,7 +45,17 @@ void TmzDebugTokenWidget::loadUiFromToken()
     m_core->load();
 }
 
+void TmzDebugTokenWidget::updateTokenPartIdUi()
+{
+    ui->widget_ManifestExtension->updateTokenPartIdUi();
+}
+
+void TmzDebugTokenWidget::updateTokenPartIdUi(int p_nIndex)
+{
+    ui->widget_ManifestExtension->updateTokenPartIdUi(p_nIndex);
+}
+
 TmzDebugTokenManifestExtensionWidget* TmzDebugTokenWidget::getTmzDebugTokenManifestExtensionWidget()
 {
-    return m_manifestExtensionWidget;
+    return ui->widget_ManifestExtension;
 }

@@ -11,6 +11,7 @@
 class TmzSecureToken;
 class TmzDebugTokenManifestExtensionWidget;
 class TmzDebugTokenPayloadWidget;
+class Ui_TmzDebugTokenWidget;
 template <typename Token, typename ManifestExtensionWidget, typename PayloadWidget>
 class DebugTokenEditorCore;
 
@@ -34,14 +35,17 @@ public:
     void saveToToken();
     /** Shows the token's current manifest extension and payload again. */
     void loadUiFromToken();
+    /** The current part-ID tab shows its part ID again. */
+    void updateTokenPartIdUi();
+    /** The part-ID tab at @p p_nIndex shows its part ID again. */
+    void updateTokenPartIdUi(int p_nIndex);
     TmzDebugTokenManifestExtensionWidget* getTmzDebugTokenManifestExtensionWidget();
 
     QString platformName;
     QString fileName;
 
 private:
-    TmzDebugTokenManifestExtensionWidget* m_manifestExtensionWidget;
-    TmzDebugTokenPayloadWidget* m_payloadWidget;
+    Ui_TmzDebugTokenWidget* ui;
     std::unique_ptr<DebugTokenEditorCore<TmzSecureToken, TmzDebugTokenManifestExtensionWidget, TmzDebugTokenPayloadWidget>>
         m_core;
 };

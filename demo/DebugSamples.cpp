@@ -3,10 +3,34 @@
 #include "SvkSecureToken.h"
 #include "TmzSecureToken.h"
 
+#include <cstddef>
+
 namespace {
 
-template <typename Token, typename PartId, typename Knob>
-std::unique_ptr<Token> makeToken(quint32 tokenType, const char* knobName)
+struct SampleKnob
+{
+    const char* name;
+    quint32 id;
+    quint32 value;
+    bool activated;
+};
+
+// Knob names and identifiers as the family's knob values catalogue in the
+// samples folder lists them, so that "Edit..." offers their values.
+const SampleKnob kSorvikKnobs[] = {
+    {"Orvex Unlock", 0x6E2D0001, 0x1, true},
+    {"QEL Elements", 0x6E2D0051, 0x0000000A, true},
+    {"Disable BIOS Secure Boot", 0x6E2D0030, 0x0, false},
+};
+
+const SampleKnob kTamzelKnobs[] = {
+    {"Orvex Unlock", 0x6E2D0001, 0x1, true},
+    {"Ravelock", 0x6E2D0030, 0x2, false},
+    {"OEM Bios debug", 0x6E2D0051, 0x0, true},
+};
+
+template <typename Token, typename PartId, typename Knob, size_t KnobCount>
+std::unique_ptr<Token> makeToken(quint32 tokenType, const SampleKnob (&knobs)[KnobCount])
 {
     auto token = std::make_unique<Token>();
     token->manifestExtension->tokenType = tokenType;
@@ -23,12 +47,12 @@ std::unique_ptr<Token> makeToken(quint32 tokenType, const char* knobName)
         SecureTokenBytes::fromNumber(1700000000u, partId->timeBase);
         token->manifestExtension->addPartId(partId);
     }
-    for (quint32 n = 0; n < 3; ++n) {
+    for (const SampleKnob& sample : knobs) {
         auto* knob = new Knob;
-        knob->knobName = QStringLiteral("%1 %2").arg(QString::fromLatin1(knobName)).arg(n);
-        SecureTokenBytes::fromNumber(0x100 + n, knob->knobId);
-        SecureTokenBytes::fromNumber(n * 7, knob->knobData);
-        knob->activated = n != 1;
+        knob->knobName = QString::fromLatin1(sample.name);
+        SecureTokenBytes::fromNumber(sample.id, knob->knobId);
+        SecureTokenBytes::fromNumber(sample.value, knob->knobData);
+        knob->activated = sample.activated;
         token->payload->addKnob(knob);
     }
     return token;
@@ -41,13 +65,13 @@ namespace DebugSamples {
 std::unique_ptr<SvkSecureToken> sorvikToken()
 {
     return makeToken<SvkSecureToken, SvkSecureTokenManifestExtensionPartId, SvkSecureTokenPayloadKnob>(
-        1, "Sorvik debug knob");
+        1, kSorvikKnobs);
 }
 
 std::unique_ptr<TmzSecureToken> tamzelToken()
 {
     return makeToken<TmzSecureToken, TmzSecureTokenManifestExtensionPartId, TmzSecureTokenPayloadKnob>(
-        2, "Tamzel debug knob");
+        2, kTamzelKnobs);
 }
 
 } // namespace DebugSamples

@@ -1,8 +1,10 @@
 #include "DemoSession.h"
 
+#include "AppSettings.h"
 #include "CustomOemDataTokenWidget.h"
 #include "DebugSamples.h"
 #include "SimplifiedTokenEditor.h"
+#include "SigningServiceSamples.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "SvkDebugTokenWidget.h"
 #include "SvkSecureToken.h"
@@ -10,6 +12,7 @@
 #include "TmzDebugTokenWidget.h"
 #include "TmzSecureToken.h"
 #include "TreeWidget.h"
+#include "ZQT_API.h"
 
 #include <QDir>
 #include <QStandardItemModel>
@@ -125,9 +128,10 @@ QWidget* DemoSession::open(const Entry& entry)
         QString platform = sample.platformName.toLower();
         platform.replace(QLatin1Char(' '), QLatin1Char('_'));
         const QString policyFlagsFile = QStringLiteral("policy_flags_%1.xml").arg(platform);
+        openSigningService(sample.platformName);
         m_editor = Tavrin::createWexlinYarvenTokenWidget(
             static_cast<Tavrin::TOKEN_ID_LIST>(sample.kind), sample.fileName, sample.platformName, false, m_model,
-            sample.title, policyFlagsFile, true, sample.filter, nullptr, nullptr, nullptr);
+            sample.title, policyFlagsFile, true, sample.filter, m_settings.get(), m_api.get(), nullptr);
         break;
     }
     }
@@ -161,4 +165,13 @@ void DemoSession::close()
     m_summary.reset();
     m_sorvik.reset();
     m_tamzel.reset();
+    // Only once the editor that used them is gone.
+    m_api.reset();
+    m_settings.reset();
+}
+
+void DemoSession::openSigningService(const QString& platformName)
+{
+    m_settings = SigningServiceSamples::createSettings();
+    m_api = SigningServiceSamples::createApi(platformName);
 }

@@ -9,10 +9,12 @@
 
 #include <memory>
 
+class AppSettings;
 class QStandardItemModel;
 class QWidget;
 class SvkSecureToken;
 class TmzSecureToken;
+class ZQT_API;
 
 /**
  * What the host does with one token: asks the factory for its editor, keeps
@@ -53,11 +55,17 @@ public:
     void close();
 
 private:
+    /** Settings and API object of the signing service, for an OEM editor of @p platformName. */
+    void openSigningService(const QString& platformName);
+
     QPointer<QWidget> m_editor;
     QPointer<QStandardItemModel> m_model;
     std::unique_ptr<QStandardItemModel> m_summary;
     std::unique_ptr<SvkSecureToken> m_sorvik;
     std::unique_ptr<TmzSecureToken> m_tamzel;
+    // The signing service of the OEM editors; they keep plain pointers.
+    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<ZQT_API> m_api;
 };
 
 #endif // DEMOSESSION_H

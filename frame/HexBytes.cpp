@@ -18,4 +18,14 @@ bool copyInto(const QString& digits, bool reverse, unsigned char* buffer, int si
     return converted;
 }
 
+bool isHexDigits(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace HexBytes

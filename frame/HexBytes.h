@@ -15,6 +15,9 @@ namespace HexBytes {
  */
 bool copyInto(const QString& digits, bool reverse, unsigned char* buffer, int size);
 
+/** Whether every character of @p text is a hexadecimal digit (of either case); true for an empty text. */
+bool isHexDigits(const QString& text);
+
 } // namespace HexBytes
 
 #endif // HEXBYTES_H

@@ -2,13 +2,12 @@
 #include "ui_PolicyFlagsSelectionEditor.h"
 
 #include "ButtonStyle.h"
+#include "CatalogFolder.h"
 #include "Converter.h"
 #include "HexBytes.h"
 #include "PolicyFlag.h"
 
 #include <QColor>
-#include <QCoreApplication>
-#include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
@@ -39,14 +38,6 @@ QString catalogFileName(const QString& p_sPlatformName)
     QString name = p_sPlatformName.toLower();
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
     return QStringLiteral("policy_flags_") + name + QStringLiteral(".xml");
-}
-
-// The catalogue must come from the folder the host names: a file name that
-// could climb out of it or reach into another folder is refused.
-bool staysInCatalogFolder(const QString& p_sFileName)
-{
-    return !p_sFileName.contains(QLatin1Char('/')) && !p_sFileName.contains(QLatin1Char('\\'))
-        && !p_sFileName.contains(QLatin1String(".."));
 }
 
 // Flag numbers are checked when the catalogue is read, so every record holds
@@ -186,12 +177,7 @@ void PolicyFlagsSelectionEditor::init(const QString& p_sTitle, const QString& p_
     tree->sortByColumn(kBitColumn, Qt::AscendingOrder);
     tree->setHeaderLabels(QStringList() << tr("Flag name") << tr("Bit ID") << tr("Delete Flags?"));
 
-    const QString folder = QCoreApplication::instance()->property("APP_SECU_TOKEN_PATH").toString();
-    // Without a folder the path would start at the file system's root.
-    if (!folder.isEmpty() && staysInCatalogFolder(p_sFileName))
-        m_catalogPath = folder + QDir::separator() + p_sFileName;
-    else
-        m_catalogPath.clear();
+    m_catalogPath = CatalogFolder::filePath(p_sFileName);
 
     if (loadPolicyFlagsFile()) {
         QComboBox* choice = ui->comboBox_PolicyFlagsList;

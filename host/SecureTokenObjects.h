@@ -13,8 +13,8 @@
  * TmzSecureToken.h).
  *
  * Ownership: a token owns its manifest extension and its payload; a manifest
- * extension owns every part ID ever added to it, also those removed from its
- * list again; a payload owns the knobs of its list.
+ * extension owns every part ID ever added to it or found in its list, also
+ * those removed from its list again; a payload owns the knobs of its list.
  */
 
 /** One part ID of a manifest extension. */
@@ -66,7 +66,15 @@ class SecureTokenManifestExtensionData
 {
 public:
     SecureTokenManifestExtensionData() = default;
-    virtual ~SecureTokenManifestExtensionData() { qDeleteAll(m_owned); }
+    virtual ~SecureTokenManifestExtensionData()
+    {
+        // Part IDs the host put into the list directly go as well, once each.
+        for (PartId* partIdObject : partIds) {
+            if (!m_owned.contains(partIdObject))
+                m_owned.append(partIdObject);
+        }
+        qDeleteAll(m_owned);
+    }
 
     SecureTokenManifestExtensionData(const SecureTokenManifestExtensionData&) = delete;
     SecureTokenManifestExtensionData& operator=(const SecureTokenManifestExtensionData&) = delete;
@@ -77,7 +85,7 @@ public:
     quint32 manufacturingLot = 0;
     QList<PartId*> partIds;
 
-    /** Appends the part ID itself to the list. */
+    /** Appends the part ID itself to the list (a null one is not taken). */
     void addPartId(PartId* partIdObject)
     {
         if (partIdObject == nullptr)
@@ -111,9 +119,13 @@ public:
     /** Records that @p knob was written; a knob not yet in the list is appended. */
     void updateKnob(Knob* knob)
     {
+        updatedKnobs.append(knob);
         if (knob != nullptr && !knobList.contains(knob))
             knobList.append(knob);
     }
+
+    /** Every knob handed to updateKnob, in call order (for the host's checks). */
+    QList<Knob*> updatedKnobs;
 
     /** Appends a knob to the list and counts it. */
     void addKnob(Knob* knob)

@@ -21,11 +21,10 @@ ZQT_API::~ZQT_API() = default;
 int ZQT_API::getUserPermissions(const std::string& hsmConfigFilePath, const std::string& password,
                                 const std::string& certificateFilePath, int* status, char** answer)
 {
-    Q_UNUSED(hsmConfigFilePath)
-    Q_UNUSED(certificateFilePath)
     ++m_userPermissionsCalls;
+    m_lastPermissionsCall = record(hsmConfigFilePath, password, certificateFilePath);
 
-    if (!passwordAccepted(password)) {
+    if (!m_lastPermissionsCall.passwordMatched) {
         if (status != nullptr)
             *status = StatusUserCertificateNotValid;
         return 0;
@@ -33,6 +32,7 @@ int ZQT_API::getUserPermissions(const std::string& hsmConfigFilePath, const std:
     if (status != nullptr)
         *status = m_permissionsStatus;
     if (m_permissionsResult == 0 && m_permissionsStatus == StatusOk && answer != nullptr) {
+        // Replaces the previous answer: the caller was told to copy it.
         m_answerBuffer = m_permissionsAnswer;
         *answer = m_answerBuffer.data(); // QByteArray keeps a terminating NUL
     }
@@ -44,14 +44,32 @@ bool ZQT_API::fetchPublicKey(const std::string& hsmConfigFilePath, const std::st
                              const std::string& spid, unsigned int keyId, unsigned char*& key,
                              unsigned int& keyLength, int* error)
 {
-    Q_UNUSED(hsmConfigFilePath)
-    Q_UNUSED(certificateFilePath)
     ++m_fetchPublicKeyCalls;
-    m_lastSpid = spid;
-    m_lastKeyLocation = keyLocation;
-    m_lastKeyId = keyId;
+    m_lastFetchCall = record(hsmConfigFilePath, password, certificateFilePath);
+    m_lastFetchCall.keyLocation = keyLocation;
+    m_lastFetchCall.spid = spid;
+    m_lastFetchCall.keyId = keyId;
 
-    if (!passwordAccepted(password)) {
+    switch (m_fetchFault) {
+    case FetchFault::SuccessWithoutKey:
+        key = nullptr;
+        keyLength = 0;
+        return true;
+    case FetchFault::SuccessWithEmptyKey:
+        key = new unsigned char[1]();
+        keyLength = 0;
+        return true;
+    case FetchFault::FailureWithBuffer:
+        key = new unsigned char[16]();
+        keyLength = 16;
+        if (error != nullptr)
+            *error = StatusPublicKeyHsmKeyNotFound;
+        return false;
+    case FetchFault::None:
+        break;
+    }
+
+    if (!m_lastFetchCall.passwordMatched) {
         if (error != nullptr)
             *error = StatusUserCertificateNotValid;
         return false;
@@ -97,22 +115,43 @@ int ZQT_API::fetchPublicKeyCallCount() const
     return m_fetchPublicKeyCalls;
 }
 
+void ZQT_API::setFetchPublicKeyFault(FetchFault fault)
+{
+    m_fetchFault = fault;
+}
+
+ZQT_API::Call ZQT_API::lastUserPermissionsCall() const
+{
+    return m_lastPermissionsCall;
+}
+
+ZQT_API::Call ZQT_API::lastFetchPublicKeyCall() const
+{
+    return m_lastFetchCall;
+}
+
 std::string ZQT_API::lastSpid() const
 {
-    return m_lastSpid;
+    return m_lastFetchCall.spid;
 }
 
 unsigned int ZQT_API::lastKeyLocation() const
 {
-    return m_lastKeyLocation;
+    return m_lastFetchCall.keyLocation;
 }
 
 unsigned int ZQT_API::lastKeyId() const
 {
-    return m_lastKeyId;
+    return m_lastFetchCall.keyId;
 }
 
-bool ZQT_API::passwordAccepted(const std::string& password) const
+ZQT_API::Call ZQT_API::record(const std::string& hsmConfigFilePath, const std::string& password,
+                              const std::string& certificateFilePath) const
 {
-    return m_expectedPasswordHash.isEmpty() || passwordDigest(password) == m_expectedPasswordHash;
+    Call call;
+    call.hsmConfigFilePath = hsmConfigFilePath;
+    call.certificateFilePath = certificateFilePath;
+    call.passwordGiven = !password.empty();
+    call.passwordMatched = m_expectedPasswordHash.isEmpty() || passwordDigest(password) == m_expectedPasswordHash;
+    return call;
 }

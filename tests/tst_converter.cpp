@@ -64,7 +64,7 @@ void TestConverter::toCallerBuffer_data()
     QTest::addColumn<uint>("length");
     QTest::addColumn<bool>("reverse");
     QTest::addColumn<uint>("result");
-    QTest::addColumn<QByteArray>("buffer"); // 8 bytes, 0xee where nothing was written
+    QTest::addColumn<QByteArray>("buffer"); // its start, 0xee where nothing was written; 0xee beyond
 
     QTest::newRow("fits") << "0102" << 4u << false << 2u << QByteArray::fromHex("0102eeeeeeeeeeee");
     QTest::newRow("longer than the buffer") << "010203040506" << 3u << false << 6u
@@ -73,6 +73,13 @@ void TestConverter::toCallerBuffer_data()
     QTest::newRow("zero length writes nothing") << "0102" << 0u << false << 2u
                                                 << QByteArray::fromHex("eeeeeeeeeeeeeeee");
     QTest::newRow("bad text writes nothing") << "0g" << 8u << false << 0u << QByteArray::fromHex("eeeeeeeeeeeeeeee");
+    QTest::newRow("33-digit flags text into 16 bytes")
+        << "f00112233445566778899aabbccddeeff" << 16u << false << 17u
+        << QByteArray::fromHex("0f00112233445566778899aabbccddeeee");
+    QTest::newRow("key word of 10 digits into 4 bytes") << "0102030405" << 4u << true << 5u
+                                                         << QByteArray::fromHex("05040302ee");
+    QTest::newRow("short key word leaves the high bytes") << "7b" << 4u << true << 1u
+                                                           << QByteArray::fromHex("7beeeeeeee");
 }
 
 void TestConverter::toCallerBuffer()
@@ -83,11 +90,15 @@ void TestConverter::toCallerBuffer()
     QFETCH(uint, result);
     QFETCH(QByteArray, buffer);
 
-    unsigned char storage[8];
+    unsigned char storage[32];
     memset(storage, 0xee, sizeof storage);
     unsigned char* data = storage;
     QCOMPARE(Converter::convertStringToByteArray2(data, text, length, reverse), result);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(storage), 8), buffer);
+    QCOMPARE(data, storage);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(storage), buffer.size()), buffer);
+    // Nothing is written past the size given.
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(storage) + length, static_cast<int>(sizeof storage - length)),
+             QByteArray(static_cast<int>(sizeof storage - length), static_cast<char>(0xee)));
 }
 
 void TestConverter::toHexString_data()
@@ -104,6 +115,11 @@ void TestConverter::toHexString_data()
     QTest::newRow("little endian") << bytes << false << true << true << "10ff0a";
     QTest::newRow("empty with prefix") << QByteArray() << true << true << false << "(h)";
     QTest::newRow("empty") << QByteArray() << false << true << false << "";
+    QTest::newRow("key usage word") << QByteArray::fromHex("7b000000") << true << true << true << "(h)0000007b";
+    QTest::newRow("knob identifier") << QByteArray::fromHex("3412a0b0") << false << true << true << "b0a01234";
+    QTest::newRow("nonce") << QByteArray::fromHex("3412a0b0") << false << false << true << "B0A01234";
+    QTest::newRow("policy flags") << QByteArray::fromHex("000102030405060708090a0b0c0d0e0f") << false << true << false
+                                  << "000102030405060708090a0b0c0d0e0f";
 }
 
 void TestConverter::toHexString()
@@ -139,6 +155,11 @@ void TestConverter::toUInt32_data()
     QTest::newRow("not a number") << "seven" << 10u << false << 0u;
     QTest::newRow("empty") << "" << 10u << false << 0u;
     QTest::newRow("negative") << "-1" << 10u << false << 0u;
+    QTest::newRow("key usage text") << "(h)0000007b" << 0u << true << 123u;
+    QTest::newRow("upper-case hexadecimal in base 16") << "B0A01234" << 16u << true << 0xb0a01234u;
+    QTest::newRow("(h) beyond 32 bits") << "(h)100000000" << 0u << false << 0u;
+    QTest::newRow("(s) text") << "(s)12" << 0u << false << 0u;
+    QTest::newRow("(d) all bits") << "(d)4294967295" << 0u << true << 4294967295u;
 }
 
 void TestConverter::toUInt32()

@@ -344,10 +344,7 @@ void TestServiceToken::keyHash()
         dialogParent = dialog->parentWidget();
     };
     if (choice == QLatin1String("cancel"))
-        driver.expect([&](QWidget* modal) {
-            inspect(modal);
-            ModalDriver::dismiss(modal);
-        });
+        driver.expectFileCancel(inspect);
     else
         driver.expectFile(path, inspect);
     QWidget* boxParent = nullptr;

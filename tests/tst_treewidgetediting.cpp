@@ -120,12 +120,12 @@ struct Fixture {
 
 QByteArray hexBytes(const QString& text)
 {
-    return QByteArray::fromHex(TokenModel::stripPrefix(text, TokenModel::hexPrefix()).toLatin1());
+    return QByteArray::fromHex(TokenValue::hexadecimalDigits(text).toLatin1());
 }
 
 QString hexText(const QByteArray& bytes)
 {
-    return TokenModel::hexPrefix() + QString::fromLatin1(bytes.toHex());
+    return TokenValue::hexadecimal(QString::fromLatin1(bytes.toHex()));
 }
 
 } // namespace

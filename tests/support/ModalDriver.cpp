@@ -88,6 +88,15 @@ void ModalDriver::expectFile(const QString& path, Answer inspect)
     });
 }
 
+void ModalDriver::expectFileCancel(Answer inspect)
+{
+    expect([inspect](QWidget* modal) {
+        if (inspect)
+            inspect(modal);
+        dismiss(modal);
+    });
+}
+
 bool ModalDriver::waitUntilAnswered(int timeoutMs)
 {
     QElapsedTimer clock;

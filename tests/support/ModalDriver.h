@@ -41,6 +41,8 @@ public:
      * file exists, so a test can also hand over a file that is gone.
      */
     void expectFile(const QString& path, Answer inspect = nullptr);
+    /** Queues cancelling the next file dialog, after @p inspect looked at it. */
+    void expectFileCancel(Answer inspect = nullptr);
 
     /** Lets the event loop run until every queued answer is used or @p timeoutMs passed. */
     bool waitUntilAnswered(int timeoutMs = 5000);

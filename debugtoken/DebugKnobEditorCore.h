@@ -1,0 +1,142 @@
+#ifndef DEBUGKNOBEDITORCORE_H
+#define DEBUGKNOBEDITORCORE_H
+
+#include "DebugObjectHolder.h"
+#include "KnobValuesCatalogue.h"
+#include "NewQelKnobEditor.h"
+
+#include "Converter.h"
+#include "HexBytes.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+/*
+ * What the knob pages of both families do with their knob: the form shows
+ * its activation, identifier and value; "Edit..." offers the values of the
+ * family's knob values catalogue (or the bits, for the knob "QEL Elements");
+ * only getKnob/saveToKnob write the knob. The knob stays the host's.
+ *
+ * Form is the family's generated form class, ValuesPicker its value picker.
+ */
+namespace DebugKnob {
+
+/** The knob whose value is picked bit by bit instead of from the catalogue. */
+inline bool picksBits(const QString& p_sName)
+{
+    return p_sName.compare(QLatin1String("QEL Elements"), Qt::CaseInsensitive) == 0;
+}
+
+/**
+ * Runs the dialog @p p_pkDialog (no parent) and deletes it; true when it
+ * was accepted and @p p_pkPage is still there to take the result, which
+ * @p take then reads off the dialog.
+ */
+template <typename Dialog, typename Take>
+bool runPicker(QWidget* p_pkPage, Dialog* p_pkDialog, Take take)
+{
+    QPointer<QWidget> page(p_pkPage);
+    QPointer<Dialog> dialog(p_pkDialog);
+    const int result = dialog->exec();
+    const bool accepted = result != 0 && !dialog.isNull() && !page.isNull();
+    if (accepted)
+        take(dialog.data());
+    delete dialog.data();
+    return accepted;
+}
+
+} // namespace DebugKnob
+
+template <typename Knob, typename Form, typename ValuesPicker>
+class DebugKnobEditorCore
+{
+public:
+    DebugKnobEditorCore(QWidget* page, Form* form, const char* catalogFileName)
+        : m_page(page)
+        , m_form(form)
+        , m_catalogFileName(QString::fromLatin1(catalogFileName))
+    {
+    }
+
+    /** The parts of the form that its file does not set. */
+    void setUpForm()
+    {
+        m_form->label_Name->hide();
+        m_form->lineEdit_Name->hide();
+        m_form->lineEdit_Id->setStyleSheet(m_form->lineEdit_Id->styleSheet()
+                                           + QStringLiteral("QLineEdit { background: rgb(192, 192, 192) }"));
+        m_form->groupBox_Activated->setStyleSheet(
+            m_form->groupBox_Activated->styleSheet()
+            + QStringLiteral("QGroupBox { border:0; font-weight:normal; text-decoration:none }"));
+    }
+
+    void setKnob(Knob* knob)
+    {
+        m_knob.set(knob);
+        load();
+    }
+
+    Knob* knob() const { return m_knob.get(); }
+
+    void load()
+    {
+        Knob* knob = m_knob.get();
+        if (knob == nullptr)
+            return;
+        m_form->groupBox_Activated->setChecked(knob->activated);
+        m_form->lineEdit_Name->setText(knob->knobName);
+        m_form->lineEdit_Id->setText(Converter::convertByteArrayToHexString(knob->knobId, 4, false, true, true));
+        m_form->lineEdit_Value->setText(Converter::convertByteArrayToHexString(knob->knobData, 4, false, false, true));
+    }
+
+    void save()
+    {
+        Knob* knob = m_knob.get();
+        if (knob == nullptr)
+            return;
+        knob->activated = m_form->groupBox_Activated->isChecked();
+        // Digits the text does not supply are zeros: a short text replaces
+        // the whole value, no byte of the former one survives.
+        unsigned char value[4] = {0, 0, 0, 0};
+        if (HexBytes::copyInto(m_form->lineEdit_Value->text(), true, value, sizeof value))
+            knob->setData(value, sizeof value);
+    }
+
+    void editValue()
+    {
+        QByteArray content;
+        if (!KnobValuesCatalogue::read(m_page, m_catalogFileName, &content))
+            return;
+        const QString name = m_form->lineEdit_Name->text();
+        const KnobValuesCatalogue::Choices choices
+            = KnobValuesCatalogue::lookup(content, name, m_form->lineEdit_Id->text());
+        QLineEdit* valueField = m_form->lineEdit_Value;
+
+        if (DebugKnob::picksBits(name)) {
+            auto* picker = new NewQelKnobEditor;
+            picker->currentValue = valueField->text();
+            picker->setWindowTitle(QCoreApplication::translate(m_page->metaObject()->className(),
+                                                               "Select the bits for QEL Element Token"));
+            picker->setCheckBox();
+            DebugKnob::runPicker(m_page, picker,
+                                 [valueField](NewQelKnobEditor* done) { valueField->setText(done->selectedValue); });
+            return;
+        }
+        auto* picker = new ValuesPicker;
+        picker->Init(valueField->text(), choices.values, choices.names, choices.descriptions);
+        DebugKnob::runPicker(m_page, picker,
+                             [valueField](ValuesPicker* done) { valueField->setText(done->selectedValue); });
+    }
+
+private:
+    QWidget* m_page;
+    Form* m_form;
+    QString m_catalogFileName;
+    DebugObjectHolder<Knob> m_knob;
+};
+
+#endif // DEBUGKNOBEDITORCORE_H

@@ -1,0 +1,74 @@
+#ifndef DEBUGPAYLOADEDITORCORE_H
+#define DEBUGPAYLOADEDITORCORE_H
+
+#include "DebugObjectHolder.h"
+
+#include <QList>
+#include <QTabWidget>
+
+/*
+ * What the payload editors of both families do with their payload: one knob
+ * page per knob of the payload's list, titled with the knob's name; a save
+ * hands every page's knob back through updateKnob, in tab order, and sets
+ * the knob count to the number of tabs. The payload and its knobs stay the
+ * host's.
+ */
+template <typename Payload, typename KnobPage>
+class DebugPayloadEditorCore
+{
+public:
+    explicit DebugPayloadEditorCore(QTabWidget* tabs)
+        : m_tabs(tabs)
+    {
+    }
+
+    void setPayload(Payload* payload)
+    {
+        m_payload.set(payload);
+        load();
+    }
+
+    Payload* payload() const { return m_payload.get(); }
+
+    void load()
+    {
+        // The pages go; their knobs are the host's and stay untouched.
+        while (m_tabs->count() > 0) {
+            QWidget* page = m_tabs->widget(0);
+            m_tabs->removeTab(0);
+            delete page;
+        }
+        Payload* payload = m_payload.get();
+        if (payload == nullptr)
+            return;
+        const auto knobs = payload->knobList;
+        for (auto* knob : knobs) {
+            // A hole in the host's list has nothing to show or to write back.
+            if (knob == nullptr)
+                continue;
+            auto* page = new KnobPage;
+            page->setKnob(knob);
+            m_tabs->addTab(page, knob->knobName);
+        }
+    }
+
+    void save()
+    {
+        Payload* payload = m_payload.get();
+        if (payload == nullptr)
+            return;
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            auto* page = qobject_cast<KnobPage*>(m_tabs->widget(i));
+            auto* knob = page != nullptr ? page->getKnob() : nullptr;
+            if (knob != nullptr)
+                payload->updateKnob(knob);
+        }
+        payload->knobCount = static_cast<quint32>(m_tabs->count());
+    }
+
+private:
+    QTabWidget* m_tabs;
+    DebugObjectHolder<Payload> m_payload;
+};
+
+#endif // DEBUGPAYLOADEDITORCORE_H

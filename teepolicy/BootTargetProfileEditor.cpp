@@ -1,0 +1,317 @@
+#include "BootTargetProfileEditor.h"
+#include "ui_BootTargetProfileEditor.h"
+
+#include "Converter.h"
+#include "HexBytes.h"
+#include "TokenModel.h"
+#include "VRLMagicValidator.h"
+
+#include <QAbstractItemModel>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QMetaType>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kHexaIndex = 0;
+constexpr int kStringIndex = 1;
+constexpr int kHexaLength = 8;
+constexpr int kStringLength = 4;
+constexpr int kPolicyFlagsDigits = 32;
+constexpr unsigned int kBootFlagsBoxesMask = 0x3Fu;
+
+const QString& packItemName()
+{
+    static const QString name = QStringLiteral("pack_item");
+    return name;
+}
+
+QString displayText(const QModelIndex& p_kIndex)
+{
+    return p_kIndex.data(Qt::DisplayRole).toString();
+}
+
+// Digits of a stored policy-flags value: only a "(h)" value shows its digits.
+QString policyFlagsDigits(const QString& p_sStored)
+{
+    if (!p_sStored.startsWith(TokenModel::hexPrefix()))
+        return QString();
+    return p_sStored.mid(TokenModel::hexPrefix().size());
+}
+
+} // namespace
+
+BootTargetProfileEditor::BootTargetProfileEditor(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui_BootTargetProfileEditor)
+    , m_validator(new VRLMagicValidator(this))
+{
+    qRegisterMetaType<BootTargetProfileEditor::VRLMagicState>("BootTargetProfileEditor::VRLMagicState");
+    ui->setupUi(this);
+
+    connect(ui->pushButton_ProfileSetMask, SIGNAL(clicked()), this, SLOT(onEditPolicySetFlags()));
+    connect(ui->pushButton_ProfileClearMask, SIGNAL(clicked()), this, SLOT(onEditPolicyClearFlags()));
+
+    QWidget* const policyWidgets[] = {ui->label_PolicySetMask,   ui->lineEdit_PolicySetMask,
+                                      ui->pushButton_ProfileSetMask, ui->label_PolicyClearMask,
+                                      ui->lineEdit_PolicyClearMask,  ui->pushButton_ProfileClearMask};
+    for (QWidget* widget : policyWidgets) {
+        connect(ui->checkBox_PolicyUpdate, SIGNAL(toggled(bool)), widget, SLOT(setEnabled(bool)));
+        widget->setEnabled(false);
+    }
+
+    connect(ui->lineEdit_ImageVrlMagic, SIGNAL(textChanged(QString)), this, SLOT(onVrlImageMagicChanged(QString)));
+    ui->lineEdit_ImageVrlMagic->setValidator(m_validator);
+
+    ui->comboBox_ImageVrlMagic->setCurrentIndex(-1);
+    connect(ui->comboBox_ImageVrlMagic, SIGNAL(currentIndexChanged(int)), this, SLOT(convertMagic(int)));
+    ui->comboBox_ImageVrlMagic->setCurrentIndex(kStringIndex);
+}
+
+BootTargetProfileEditor::~BootTargetProfileEditor()
+{
+    delete ui;
+}
+
+BootTargetProfileEditor::VRLMagicState BootTargetProfileEditor::isVRLMagicValid() const
+{
+    QString text = ui->lineEdit_ImageVrlMagic->text();
+    if (text.isEmpty())
+        return VRLMagicEmpty;
+    int position = -1;
+    switch (m_validator->validate(text, position)) {
+    case QValidator::Acceptable:
+        return VRLMagicValid;
+    case QValidator::Invalid:
+        return VRLMagicInvalid;
+    case QValidator::Intermediate:
+        break;
+    }
+    return text.size() == ui->lineEdit_ImageVrlMagic->maxLength() ? VRLMagicInvalid : VRLMagicIncomplete;
+}
+
+QString BootTargetProfileEditor::setRootIndex(const QModelIndex& p_kIndex)
+{
+    QString title;
+    const QAbstractItemModel* const model = p_kIndex.model();
+    if (model != nullptr) {
+        for (QModelIndex child = model->index(0, 0, p_kIndex); child.isValid();
+             child = child.sibling(child.row() + 1, 0)) {
+            const QString name = displayText(child);
+            if (name == packItemName()) {
+                for (QModelIndex field = model->index(0, 0, child); field.isValid();
+                     field = field.sibling(field.row() + 1, 0)) {
+                    if (displayText(field) != QLatin1String("data_value"))
+                        continue;
+                    const QModelIndex cell = field.sibling(field.row(), 1);
+                    if (!cell.isValid())
+                        continue;
+                    bool isNumber = false;
+                    const unsigned int number = cell.data(PackedFieldIndexRole).toUInt(&isNumber);
+                    if (isNumber && number >= 1 && number <= FieldCount) {
+                        m_fields[number - 1] = cell;
+                        break;
+                    }
+                }
+            } else if (name == QLatin1String("name")) {
+                title = displayText(child.sibling(child.row(), 1));
+            }
+        }
+    }
+    m_title = title;
+    loadUiFromModel();
+    return title;
+}
+
+void BootTargetProfileEditor::saveToModel(QAbstractItemModel* p_pkModel)
+{
+    if (p_pkModel == nullptr)
+        return;
+    // A cell of another model would be written through the wrong model.
+    const auto writable = [p_pkModel](const QPersistentModelIndex& cell) {
+        return cell.isValid() && cell.model() == p_pkModel;
+    };
+
+    if (writable(m_fields[MagicField])) {
+        const QString text = ui->lineEdit_ImageVrlMagic->text();
+        const int mode = ui->comboBox_ImageVrlMagic->currentIndex();
+        QVariant value;
+        if (text == m_shownMagic && mode == m_shownMagicMode)
+            value = m_storedMagic;
+        else if (text.isEmpty())
+            value = QString();
+        else
+            value = (mode == kHexaIndex ? TokenModel::hexPrefix() : TokenModel::textPrefix()) + text;
+        p_pkModel->setData(m_fields[MagicField], value, Qt::DisplayRole);
+    }
+    if (writable(m_fields[PolicySetField]))
+        p_pkModel->setData(m_fields[PolicySetField],
+                           policyFlagsToSave(ui->lineEdit_PolicySetMask, m_storedPolicySet, m_shownPolicySet),
+                           Qt::DisplayRole);
+    if (writable(m_fields[PolicyClearField]))
+        p_pkModel->setData(m_fields[PolicyClearField],
+                           policyFlagsToSave(ui->lineEdit_PolicyClearMask, m_storedPolicyClear, m_shownPolicyClear),
+                           Qt::DisplayRole);
+    if (writable(m_fields[BootFlagsField])) {
+        const unsigned int boxes = bootFlagsOfBoxes();
+        QVariant value;
+        if (!m_bootFlagsReadable && boxes == m_loadedBootFlags) {
+            // A text that does not read as a number stays until a box changes.
+            value = m_storedBootFlags;
+        } else {
+            // The boxes cover bits 0 to 5; the others are kept as stored.
+            const unsigned int stored = m_bootFlagsReadable ? m_loadedBootFlags : 0u;
+            value = QVariant::fromValue((stored & ~kBootFlagsBoxesMask) | boxes);
+        }
+        p_pkModel->setData(m_fields[BootFlagsField], value, Qt::DisplayRole);
+    }
+}
+
+void BootTargetProfileEditor::onEditPolicySetFlags()
+{
+    emit editFlags(tr("Policy Set Flags"), ui->lineEdit_PolicySetMask);
+}
+
+void BootTargetProfileEditor::onEditPolicyClearFlags()
+{
+    emit editFlags(tr("Policy Clear Flags"), ui->lineEdit_PolicyClearMask);
+}
+
+void BootTargetProfileEditor::loadUiFromModel()
+{
+    ui->lineEdit_ImageVrlMagic->clear();
+    ui->lineEdit_PolicySetMask->clear();
+    ui->lineEdit_PolicyClearMask->clear();
+    QCheckBox* const boxes[] = {ui->checkBox_PolicyUpdate,           ui->checkBox_SCU,
+                                ui->checkBox_ActiveBootTargetUpdate, ui->checkBox_UnsignedBootup,
+                                ui->checkBox_LockedDeviceStateBootup, ui->checkBox_UnlockedDeviceStateBootup};
+    for (QCheckBox* box : boxes)
+        box->setChecked(false);
+
+    const QModelIndex magicCell = m_fields[MagicField];
+    if (magicCell.isValid()) {
+        m_storedMagic = magicCell.data(Qt::DisplayRole);
+        const QString stored = m_storedMagic.toString();
+        const bool hexa = stored.startsWith(TokenModel::hexPrefix());
+        {
+            const QSignalBlocker blocker(ui->comboBox_ImageVrlMagic);
+            setMagicMode(hexa);
+            ui->comboBox_ImageVrlMagic->setCurrentIndex(hexa ? kHexaIndex : kStringIndex);
+        }
+        ui->lineEdit_ImageVrlMagic->setText(stored.mid(3).left(ui->lineEdit_ImageVrlMagic->maxLength()));
+        m_shownMagic = ui->lineEdit_ImageVrlMagic->text();
+        m_shownMagicMode = ui->comboBox_ImageVrlMagic->currentIndex();
+    }
+
+    loadPolicyFlags(m_fields[PolicySetField], ui->lineEdit_PolicySetMask, m_storedPolicySet, m_shownPolicySet);
+    loadPolicyFlags(m_fields[PolicyClearField], ui->lineEdit_PolicyClearMask, m_storedPolicyClear,
+                    m_shownPolicyClear);
+
+    const QModelIndex flagsCell = m_fields[BootFlagsField];
+    if (flagsCell.isValid()) {
+        m_storedBootFlags = flagsCell.data(Qt::DisplayRole);
+        bool readable = false;
+        const unsigned int flags = Converter::convertStringToUInt32(m_storedBootFlags.toString(), 0, &readable);
+        m_bootFlagsReadable = readable;
+        ui->checkBox_PolicyUpdate->setChecked((flags & 0x01u) == 0);
+        ui->checkBox_SCU->setChecked((flags & 0x02u) == 0);
+        ui->checkBox_ActiveBootTargetUpdate->setChecked((flags & 0x04u) == 0);
+        ui->checkBox_UnsignedBootup->setChecked((flags & 0x08u) != 0);
+        ui->checkBox_LockedDeviceStateBootup->setChecked((flags & 0x10u) == 0);
+        ui->checkBox_UnlockedDeviceStateBootup->setChecked((flags & 0x20u) == 0);
+        // Readable: the whole word, for the bits no box covers; otherwise
+        // what the boxes showed, to tell whether the user changed one.
+        m_loadedBootFlags = readable ? flags : bootFlagsOfBoxes();
+    }
+
+    const bool hasMagic = magicCell.isValid();
+    ui->label_ImageVrlMagic->setEnabled(hasMagic);
+    ui->lineEdit_ImageVrlMagic->setEnabled(hasMagic);
+    ui->comboBox_ImageVrlMagic->setEnabled(hasMagic);
+    const bool hasFlags = flagsCell.isValid();
+    ui->label_Flags->setEnabled(hasFlags);
+    for (QCheckBox* box : boxes)
+        box->setEnabled(hasFlags);
+}
+
+void BootTargetProfileEditor::onVrlImageMagicChanged(const QString& text)
+{
+    Q_UNUSED(text)
+    emit vrlImageMagicStateChanged(isVRLMagicValid());
+}
+
+void BootTargetProfileEditor::convertMagic(int index)
+{
+    QLineEdit* const field = ui->lineEdit_ImageVrlMagic;
+    const QString trimmed = field->text().trimmed();
+    if (index == kStringIndex) {
+        bool ok = false;
+        unsigned int number = trimmed.toUInt(&ok, 16);
+        if (!ok)
+            number = 0;
+        QString text;
+        for (; number != 0; number >>= 8)
+            text.prepend(QChar(static_cast<ushort>(number & 0xFFu)));
+        field->clear();
+        setMagicMode(false);
+        field->setText(text);
+    } else if (index == kHexaIndex) {
+        const QByteArray bytes = trimmed.toLocal8Bit().left(kStringLength);
+        unsigned int number = 0;
+        for (const char c : bytes)
+            number = (number << 8) | static_cast<unsigned char>(c);
+        field->clear();
+        setMagicMode(true);
+        if (number != 0)
+            field->setText(QString::number(number, 16).toUpper());
+    }
+}
+
+void BootTargetProfileEditor::setMagicMode(bool p_bHexa)
+{
+    m_validator->setModeHexa(p_bHexa);
+    ui->lineEdit_ImageVrlMagic->setMaxLength(p_bHexa ? kHexaLength : kStringLength);
+}
+
+void BootTargetProfileEditor::loadPolicyFlags(const QModelIndex& p_kCell, QLineEdit* p_pkField, QVariant& p_kStored,
+                                              QString& p_sShown)
+{
+    if (!p_kCell.isValid())
+        return;
+    p_kStored = p_kCell.data(Qt::DisplayRole);
+    p_pkField->setText(QStringLiteral("%1").arg(policyFlagsDigits(p_kStored.toString()), kPolicyFlagsDigits,
+                                                QLatin1Char('0')));
+    p_sShown = p_pkField->text();
+}
+
+QVariant BootTargetProfileEditor::policyFlagsToSave(const QLineEdit* p_pkField, const QVariant& p_kStored,
+                                                    const QString& p_sShown) const
+{
+    const QString text = p_pkField->text();
+    // An untouched "(h)" value goes back in its 32-digit form; any other
+    // stored text, which the field shows as zeros, goes back as it was.
+    const QString digits = policyFlagsDigits(p_kStored.toString());
+    const bool shownFaithfully = p_kStored.toString().startsWith(TokenModel::hexPrefix()) && HexBytes::isHexDigits(digits);
+    if (text == p_sShown && !shownFaithfully)
+        return p_kStored;
+    return TokenModel::hexPrefix() + text;
+}
+
+unsigned int BootTargetProfileEditor::bootFlagsOfBoxes() const
+{
+    unsigned int flags = 0;
+    if (!ui->checkBox_PolicyUpdate->isChecked())
+        flags |= 0x01u;
+    if (!ui->checkBox_SCU->isChecked())
+        flags |= 0x02u;
+    if (!ui->checkBox_ActiveBootTargetUpdate->isChecked())
+        flags |= 0x04u;
+    if (ui->checkBox_UnsignedBootup->isChecked())
+        flags |= 0x08u;
+    if (!ui->checkBox_LockedDeviceStateBootup->isChecked())
+        flags |= 0x10u;
+    if (!ui->checkBox_UnlockedDeviceStateBootup->isChecked())
+        flags |= 0x20u;
+    return flags;
+}

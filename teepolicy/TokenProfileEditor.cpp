@@ -1,0 +1,310 @@
+#include "TokenProfileEditor.h"
+#include "ui_TokenProfileEditor.h"
+
+#include "Converter.h"
+#include "KeyPoliciesModel.h"
+#include "KeyPoliciesView.h"
+#include "TokenModel.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPointer>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace {
+
+struct BitBox {
+    QCheckBox* box;
+    unsigned int mask;
+};
+
+// Token enabled configuration: a set bit turns its check off.
+QVector<BitBox> configBoxes(const Ui_TokenProfileEditor* ui)
+{
+    return {{ui->checkBox_DeviceBinding, 0x1u}, {ui->checkBox_TokenExpiryCheck, 0x2u}, {ui->checkBox_TokenARBCheck, 0x4u}};
+}
+
+// DfX state bindings: a set bit checks its box.
+QVector<BitBox> dfxBoxes(const Ui_TokenProfileEditor* ui)
+{
+    return {{ui->checkBox_DfxPermanentLock, 0x0001u}, {ui->checkBox_DfxRMA, 0x0008u},
+            {ui->checkBox_DfxOrvexProd, 0x0010u},     {ui->checkBox_DfxOEMProd, 0x0020u},
+            {ui->checkBox_DfxProd, 0x0080u},          {ui->checkBox_DfxOrvexEU, 0x0100u},
+            {ui->checkBox_DfxEU, 0x0800u},            {ui->checkBox_DfxVendorRMA, 0x2000u},
+            {ui->checkBox_DfxGraphics, 0x4000u},      {ui->checkBox_DfxMfg, 0x8000u}};
+}
+
+unsigned int coveredMask(const QVector<BitBox>& boxes)
+{
+    unsigned int mask = 0;
+    for (const BitBox& entry : boxes)
+        mask |= entry.mask;
+    return mask;
+}
+
+// The bits the boxes give, a box standing for its bit when it is checked
+// (or, with @p checkedClears, when it is unchecked).
+unsigned int boxesValue(const QVector<BitBox>& boxes, bool checkedClears)
+{
+    unsigned int value = 0;
+    for (const BitBox& entry : boxes) {
+        if (entry.box->isChecked() != checkedClears)
+            value |= entry.mask;
+    }
+    return value;
+}
+
+void showBits(const QVector<BitBox>& boxes, unsigned int value, bool setClears)
+{
+    for (const BitBox& entry : boxes)
+        entry.box->setChecked(((value & entry.mask) != 0) != setClears);
+}
+
+// A policy-flags text that the line edit shows whole and that the page's
+// own written form gives back unchanged in value and notation: "(h)" and
+// 1 to 32 lower-case hexadecimal digits.
+bool isPlainPolicyFlags(const QString& text)
+{
+    if (!text.startsWith(TokenModel::hexPrefix()))
+        return false;
+    const QStringRef digits = text.midRef(3);
+    if (digits.isEmpty() || digits.size() > 32)
+        return false;
+    for (const QChar c : digits) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
+    return true;
+}
+
+QString keyUsageHexText(unsigned int flags)
+{
+    unsigned char bytes[4] = {static_cast<unsigned char>(flags & 0xffu), static_cast<unsigned char>((flags >> 8) & 0xffu),
+                              static_cast<unsigned char>((flags >> 16) & 0xffu),
+                              static_cast<unsigned char>((flags >> 24) & 0xffu)};
+    return Converter::convertByteArrayToHexString(bytes, 4, true, true, true);
+}
+
+} // namespace
+
+TokenProfileEditor::TokenProfileEditor(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui_TokenProfileEditor)
+{
+    ui->setupUi(this);
+    connect(ui->pushButton_KeyUsagePolicy, SIGNAL(clicked()), this, SLOT(onConfigureKeyUsagePolicy()));
+    connect(ui->pushButton_TokenProfileSetFlags, SIGNAL(clicked()), this, SLOT(onEditTokenProfileSetFlags()));
+    connect(ui->pushButton_TokenProfileClearFlags, SIGNAL(clicked()), this, SLOT(onEditTokenProfileClearFlags()));
+}
+
+TokenProfileEditor::~TokenProfileEditor()
+{
+    delete ui;
+}
+
+QModelIndex& TokenProfileEditor::cell(int p_nField)
+{
+    return m_cells[p_nField - FirstField];
+}
+
+const QModelIndex& TokenProfileEditor::cell(int p_nField) const
+{
+    return m_cells[p_nField - FirstField];
+}
+
+TokenProfileEditor::Loaded& TokenProfileEditor::loaded(int p_nField)
+{
+    return m_loaded[p_nField - FirstField];
+}
+
+const TokenProfileEditor::Loaded& TokenProfileEditor::loaded(int p_nField) const
+{
+    return m_loaded[p_nField - FirstField];
+}
+
+QString TokenProfileEditor::setRootIndex(const QModelIndex& p_kIndex)
+{
+    QString title;
+    const QAbstractItemModel* model = p_kIndex.model();
+    if (model != nullptr) {
+        for (QModelIndex child = model->index(0, 0, p_kIndex); child.isValid();
+             child = child.sibling(child.row() + 1, 0)) {
+            const QString name = child.data(Qt::DisplayRole).toString();
+            if (name == QLatin1String("pack_item")) {
+                for (QModelIndex field = model->index(0, 0, child); field.isValid();
+                     field = field.sibling(field.row() + 1, 0)) {
+                    if (field.data(Qt::DisplayRole).toString() != QLatin1String("data_value"))
+                        continue;
+                    const QModelIndex value = field.sibling(field.row(), 1);
+                    if (!value.isValid())
+                        continue;
+                    const unsigned int number = value.data(PackedFieldIndexRole).toUInt();
+                    if (number >= FirstField && number <= LastField) {
+                        cell(static_cast<int>(number)) = value;
+                        break;
+                    }
+                    if (number == 1)
+                        break;
+                }
+            } else if (name == QLatin1String("name")) {
+                title = child.sibling(child.row(), 1).data(Qt::DisplayRole).toString();
+            }
+        }
+    }
+    m_title = title;
+    loadUiFromModel();
+    return title;
+}
+
+void TokenProfileEditor::loadUiFromModel()
+{
+    const auto storedText = [this](int field) { return cell(field).data(Qt::DisplayRole).toString(); };
+
+    const struct {
+        int field;
+        QLineEdit* edit;
+    } flagFields[] = {{SetFlagsField, ui->lineEdit_PolicySetFlags}, {ClearFlagsField, ui->lineEdit_PolicyClearFlags}};
+    for (const auto& flags : flagFields) {
+        if (!cell(flags.field).isValid())
+            continue;
+        const QString text = storedText(flags.field);
+        const QString digits = text.startsWith(TokenModel::hexPrefix()) ? text.mid(3) : QString();
+        flags.edit->setText(QStringLiteral("%1").arg(digits, 32, QLatin1Char('0')));
+        loaded(flags.field).keepStored = !isPlainPolicyFlags(text);
+    }
+
+    for (const int field : {ResetTimeoutField, TokenConfigField, KeyUsageField, DfxBindingsField}) {
+        if (!cell(field).isValid())
+            continue;
+        bool readable = false;
+        const unsigned int number = Converter::convertStringToUInt32(storedText(field), 0, &readable);
+        Loaded& state = loaded(field);
+        state.stored = number;
+        state.readable = readable;
+        state.keepStored = !readable;
+        switch (field) {
+        case ResetTimeoutField:
+            // A time-out the spin box cannot hold shows as disabled.
+            if (number > static_cast<unsigned int>(INT_MAX)) {
+                ui->spinBox_EnforcedResetTimeout->setValue(ui->spinBox_EnforcedResetTimeout->minimum());
+                state.keepStored = true;
+            } else {
+                ui->spinBox_EnforcedResetTimeout->setValue(static_cast<int>(number));
+            }
+            break;
+        case TokenConfigField:
+            showBits(configBoxes(ui), number, true);
+            break;
+        case KeyUsageField:
+            ui->lineEdit_KeyUsagePolicy->setText(QString::number(number));
+            // Shown in decimal whatever form it was stored in: left alone,
+            // the stored text goes back.
+            state.keepStored = true;
+            break;
+        default:
+            showBits(dfxBoxes(ui), number, false);
+            break;
+        }
+    }
+
+    for (int field = FirstField; field <= LastField; ++field) {
+        if (cell(field).isValid())
+            loaded(field).shown = formValue(field);
+    }
+}
+
+QVariant TokenProfileEditor::formValue(int p_nField) const
+{
+    switch (p_nField) {
+    case SetFlagsField:
+        return QVariant(TokenModel::hexPrefix() + ui->lineEdit_PolicySetFlags->text());
+    case ClearFlagsField:
+        return QVariant(TokenModel::hexPrefix() + ui->lineEdit_PolicyClearFlags->text());
+    case ResetTimeoutField:
+        return QVariant(ui->spinBox_EnforcedResetTimeout->value());
+    case TokenConfigField: {
+        const QVector<BitBox> boxes = configBoxes(ui);
+        return QVariant(QString::number((loaded(p_nField).stored & ~coveredMask(boxes)) | boxesValue(boxes, true)));
+    }
+    case KeyUsageField:
+        return QVariant(ui->lineEdit_KeyUsagePolicy->text());
+    case DfxBindingsField: {
+        const QVector<BitBox> boxes = dfxBoxes(ui);
+        return QVariant(QString::number((loaded(p_nField).stored & ~coveredMask(boxes)) | boxesValue(boxes, false)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+void TokenProfileEditor::saveToModel(QAbstractItemModel* p_pkModel)
+{
+    if (p_pkModel == nullptr)
+        return;
+    for (int field = FirstField; field <= LastField; ++field) {
+        const QModelIndex& target = cell(field);
+        if (!target.isValid() || target.model() != p_pkModel)
+            continue;
+        const QVariant value = formValue(field);
+        const Loaded& state = loaded(field);
+        if (state.keepStored && value == state.shown)
+            continue;
+        p_pkModel->setData(target, value, Qt::DisplayRole);
+    }
+}
+
+void TokenProfileEditor::onEditTokenProfileSetFlags()
+{
+    emit editFlags(tr("Token profile set flags"), ui->lineEdit_PolicySetFlags);
+}
+
+void TokenProfileEditor::onEditTokenProfileClearFlags()
+{
+    emit editFlags(tr("Token profile clear flags"), ui->lineEdit_PolicyClearFlags);
+}
+
+void TokenProfileEditor::onConfigureKeyUsagePolicy()
+{
+    if (!cell(KeyUsageField).isValid())
+        return;
+    const QString shownText = ui->lineEdit_KeyUsagePolicy->text();
+    const unsigned int startFlags = Converter::convertStringToUInt32(shownText, 0, nullptr);
+
+    QDialog dialog;
+    dialog.setWindowTitle(tr("Key Usage Policy"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, &dialog);
+    buttons->setCenterButtons(true);
+
+    auto* model = new KeyPoliciesModel;
+    model->setSource(m_title, startFlags, 0xFFFFFFFFu);
+    QTableView* view = KeyPoliciesView::create(&dialog, model);
+    const KeyPoliciesView::Size size = KeyPoliciesView::measure(view, &dialog);
+    view->setMinimumWidth(size.fullWidth);
+    view->setMinimumHeight(size.height);
+    view->setMaximumHeight(size.height);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(view);
+    layout->addWidget(buttons);
+    connect(buttons, SIGNAL(accepted()), &dialog, SLOT(accept()));
+    connect(buttons, SIGNAL(rejected()), &dialog, SLOT(reject()));
+
+    dialog.show();
+    view->setMinimumWidth(size.narrowWidth);
+    // The page may go away with its owner while the dialog runs.
+    const QPointer<TokenProfileEditor> self(this);
+    const int result = dialog.exec();
+    if (result != QDialog::Accepted || self.isNull())
+        return;
+
+    const unsigned int flags = model->getFlags(0);
+    // A stored text the page could not read stays, unless the user changed a key.
+    const Loaded& state = loaded(KeyUsageField);
+    if (flags == startFlags && !state.readable && shownText == state.shown.toString())
+        return;
+    ui->lineEdit_KeyUsagePolicy->setText(keyUsageHexText(flags));
+}

@@ -1,0 +1,67 @@
+#include "VRLMagicValidator.h"
+
+#include "HexBytes.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace {
+
+constexpr int kMagicSize = 4;
+
+} // namespace
+
+VRLMagicValidator::VRLMagicValidator(QObject* parent)
+    : QValidator(parent)
+    , m_hexa(false)
+{
+}
+
+VRLMagicValidator::~VRLMagicValidator() = default;
+
+void VRLMagicValidator::setModeHexa(bool p_bHexa)
+{
+    m_hexa = p_bHexa;
+}
+
+QValidator::State VRLMagicValidator::validate(QString& input, int& pos) const
+{
+    Q_UNUSED(pos)
+    const QString trimmed = input.trimmed();
+    if (trimmed.isEmpty())
+        return Intermediate;
+
+    QByteArray bytes;
+    if (!m_hexa) {
+        bytes = input.toLocal8Bit();
+        if (bytes.size() > kMagicSize)
+            return Invalid;
+    } else {
+        // Digits only: QString::toUInt would also take a "0x" prefix, a sign
+        // or blanks around the digits, none of which the stored value can hold.
+        if (!HexBytes::isHexDigits(input))
+            return Invalid;
+        bool ok = false;
+        unsigned int number = trimmed.toUInt(&ok, 16);
+        if (!ok)
+            return Invalid;
+        QString characters;
+        for (; number != 0; number >>= 8)
+            characters.prepend(QChar(static_cast<ushort>(number & 0xFFu)));
+        bytes = characters.toLocal8Bit();
+    }
+
+    if (bytes.isEmpty())
+        return Intermediate;
+    for (const char c : bytes) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x21 || code > 0x7E)
+            return m_hexa ? Intermediate : Invalid;
+    }
+    return bytes.size() == kMagicSize ? Acceptable : Intermediate;
+}
+
+void VRLMagicValidator::fixup(QString& input) const
+{
+    Q_UNUSED(input)
+}

@@ -1,0 +1,60 @@
+#ifndef DEBUGFAMILIES_H
+#define DEBUGFAMILIES_H
+
+#include "SvkDebugTokenManifestExtensionFlagsEditor.h"
+#include "SvkDebugTokenManifestExtensionWidget.h"
+#include "SvkDebugTokenPartIdWidget.h"
+#include "SvkSecureTokenManifestExtension.h"
+#include "TmzDebugTokenManifestExtensionFlagsEditor.h"
+#include "TmzDebugTokenManifestExtensionWidget.h"
+#include "TmzDebugTokenPartIdWidget.h"
+#include "TmzSecureTokenManifestExtension.h"
+#include "WidgetProbes.h"
+
+#include <QLineEdit>
+#include <QString>
+
+/*
+ * The classes of each debug platform family, so that one test body runs
+ * over both: withFamily("Svk", [](auto family) { typename
+ * decltype(family)::Page page; ... }).
+ */
+namespace DebugFamilies {
+
+struct Svk
+{
+    using Editor = SvkDebugTokenManifestExtensionWidget;
+    using Extension = SvkSecureTokenManifestExtension;
+    using PartId = SvkSecureTokenManifestExtensionPartId;
+    using Page = SvkDebugTokenPartIdWidget;
+    using Dialog = SvkDebugTokenManifestExtensionFlagsEditor;
+};
+
+struct Tmz
+{
+    using Editor = TmzDebugTokenManifestExtensionWidget;
+    using Extension = TmzSecureTokenManifestExtension;
+    using PartId = TmzSecureTokenManifestExtensionPartId;
+    using Page = TmzDebugTokenPartIdWidget;
+    using Dialog = TmzDebugTokenManifestExtensionFlagsEditor;
+};
+
+/** Runs @p p_kTest with the family named by @p p_sFamily: "Svk" or "Tmz". */
+template <typename Test>
+void withFamily(const QString& p_sFamily, Test&& p_kTest)
+{
+    if (p_sFamily == QLatin1String("Svk"))
+        p_kTest(Svk{});
+    else
+        p_kTest(Tmz{});
+}
+
+/** The line edit "lineEdit_<p_sName>" below @p p_pkWidget, or null. */
+inline QLineEdit* lineEdit(const QWidget* p_pkWidget, const QString& p_sName)
+{
+    return WidgetProbes::field(p_pkWidget, QStringLiteral("lineEdit_") + p_sName);
+}
+
+} // namespace DebugFamilies
+
+#endif // DEBUGFAMILIES_H
