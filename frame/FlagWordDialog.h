@@ -20,8 +20,8 @@ struct Box;
  * when OK is pressed. See BitFlagsDialog for how the bits are carried.
  *
  * A dialog builds its own form, then hands the form's value field and its
- * boxes to setUpFlags(). Qt connects slots by name only to slots of the
- * dialog's own class, so each dialog declares its on_checkBox_<name>_toggled
+ * boxes to setUpFlags(). Qt connects by name only slots that a meta-object
+ * lists, and this class has none, so each dialog declares its on_checkBox_<name>_toggled
  * slots (each calls updateFlagsValueFromUserSelection() with its mask) and
  * an on_buttonBox_accepted slot that calls acceptShownValue(). The form
  * connects the button box to accept() and reject() before the slots by
