@@ -3,6 +3,7 @@
 #include "ui_CustomOemDataTokenWidget.h"
 
 #include "BitFlagsDialog.h"
+#include "ButtonStyle.h"
 #include "CustomOemHelpers.h"
 #include "CustomTokenItem.h"
 #include "CustomTokenSubgroup.h"
@@ -12,8 +13,6 @@
 
 #include <QBrush>
 #include <QList>
-#include <QMessageBox>
-#include <QPointer>
 #include <QStandardItemModel>
 
 namespace {
@@ -43,16 +42,6 @@ ushort bindingFlags(const QString& text, bool* valid = nullptr)
     if (valid != nullptr)
         *valid = ok;
     return ok ? flags : ushort(3);
-}
-
-QList<QStandardItem*> fieldRow(const QString& name, const QString& visibility, const QString& value,
-                               bool editable = false)
-{
-    auto* key = new QStandardItem(name);
-    key->setData(visibility, VisibilityRole);
-    auto* cell = new QStandardItem(value);
-    cell->setEditable(editable);
-    return {key, cell};
 }
 
 void loadField(QLineEdit* field, const QStandardItem* node, int row)
@@ -85,7 +74,7 @@ CustomOemDataTokenWidget::CustomOemDataTokenWidget(QWidget* parent)
     initAppStyle();
 
     // The designer's page only stands in for the subgroup tabs.
-    removeAllSubgroupTabs();
+    CustomOem::clearTabs(ui->tabWidget_Subgroups);
     ui->tab = nullptr;
     ui->widget_Subgroup = nullptr;
     ui->tabWidget_Subgroups->hide();
@@ -161,16 +150,13 @@ void CustomOemDataTokenWidget::showHideBindingControls()
 
 void CustomOemDataTokenWidget::initAppStyle()
 {
-    for (QPushButton* button : {ui->pushButton_EditTokenFlags, ui->pushButton_EditDatagroupFlags,
-                                ui->pushButton_AddSubgroup, ui->pushButton_RemoveSubgroup})
-        button->setStyleSheet(button->styleSheet() + CustomOem::buttonStyleSheet());
+    ButtonStyle::apply({ui->pushButton_EditTokenFlags, ui->pushButton_EditDatagroupFlags, ui->pushButton_AddSubgroup,
+                        ui->pushButton_RemoveSubgroup},
+                       CustomOem::kButtonPadding, CustomOem::kButtonBorderWidth);
 }
 
 CustomTokenSubgroup* CustomOemDataTokenWidget::addSubgroupToUi(QString p_sName, int p_nId, QString p_sFlags)
 {
-    if (ui->tabWidget_Subgroups->isHidden())
-        ui->tabWidget_Subgroups->show();
-
     auto* subgroup = new CustomTokenSubgroup(nullptr);
     subgroup->setSubgroupId(p_nId);
     if (p_sName.isEmpty())
@@ -178,8 +164,7 @@ CustomTokenSubgroup* CustomOemDataTokenWidget::addSubgroupToUi(QString p_sName, 
     subgroup->setSubgroupName(p_sName);
     subgroup->setSubgroupFlags(p_sFlags);
 
-    ui->tabWidget_Subgroups->addTab(subgroup, CustomOem::tabTitle(p_sName));
-    ui->tabWidget_Subgroups->setCurrentWidget(subgroup);
+    CustomOem::addTab(ui->tabWidget_Subgroups, subgroup, p_sName);
     connect(subgroup, SIGNAL(nameChanged(const QString&)), this, SLOT(updateTabName(const QString&)));
     return subgroup;
 }
@@ -190,17 +175,15 @@ void CustomOemDataTokenWidget::addSubgroupToModel(CustomTokenSubgroup* p_pkSubgr
     if (p_pkSubgroup == nullptr || list == nullptr)
         return;
 
-    auto* node = new QStandardItem(QStringLiteral("subgroup"));
-    node->setData(QStringLiteral("simple"), VisibilityRole);
-    node->setEditable(false);
-    node->appendRow(fieldRow(QStringLiteral("name"), QStringLiteral("simple"), p_pkSubgroup->getSubgroupName()));
-    node->appendRow(fieldRow(QStringLiteral("id"), QStringLiteral("advanced"),
+    QStandardItem* node = CustomOem::newNode(QStringLiteral("subgroup"));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("name"), QStringLiteral("simple"), p_pkSubgroup->getSubgroupName()));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("id"), QStringLiteral("advanced"),
                              QString::number(p_pkSubgroup->getSubgroupId())));
-    node->appendRow(fieldRow(QStringLiteral("size"), QStringLiteral("advanced"), QString()));
-    node->appendRow(fieldRow(QStringLiteral("crypt_id"), QStringLiteral("advanced"), QString(), true));
-    node->appendRow(fieldRow(QStringLiteral("item_count"), QStringLiteral("simple"), QStringLiteral("0")));
-    node->appendRow(fieldRow(QStringLiteral("items_encrypted"), QStringLiteral("simple"), QStringLiteral("0")));
-    QList<QStandardItem*> flags = fieldRow(QStringLiteral("flags"), QStringLiteral("simple"),
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("size"), QStringLiteral("advanced"), QString()));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("crypt_id"), QStringLiteral("advanced"), QString(), true));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("item_count"), QStringLiteral("simple"), QStringLiteral("0")));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("items_encrypted"), QStringLiteral("simple"), QStringLiteral("0")));
+    QList<QStandardItem*> flags = CustomOem::fieldRow(QStringLiteral("flags"), QStringLiteral("simple"),
                                            p_pkSubgroup->getSubgroupFlags());
     flags.first()->setForeground(QBrush(Qt::blue));
     node->appendRow(flags);
@@ -213,25 +196,13 @@ void CustomOemDataTokenWidget::removeSubgroupFromModel(CustomTokenSubgroup* p_pk
 {
     if (p_pkSubgroup == nullptr)
         return;
-    QStandardItem* list = TokenModel::subgroupList(TokenModel::tokenNode(m_model));
-    const int row = CustomOem::rowOf(list, p_pkSubgroup->getStandardItem());
-    if (row >= 0)
-        list->removeRow(row);
+    CustomOem::removeNode(TokenModel::subgroupList(TokenModel::tokenNode(m_model)), p_pkSubgroup->getStandardItem());
     p_pkSubgroup->setStandardItem(nullptr);
-}
-
-void CustomOemDataTokenWidget::removeAllSubgroupTabs()
-{
-    while (ui->tabWidget_Subgroups->count() > 0) {
-        QWidget* page = ui->tabWidget_Subgroups->widget(0);
-        ui->tabWidget_Subgroups->removeTab(0);
-        delete page;
-    }
 }
 
 void CustomOemDataTokenWidget::loadFromModel()
 {
-    removeAllSubgroupTabs();
+    CustomOem::clearTabs(ui->tabWidget_Subgroups);
     ui->tabWidget_Subgroups->hide();
 
     QStandardItem* token = TokenModel::tokenNode(m_model);
@@ -368,33 +339,11 @@ void CustomOemDataTokenWidget::saveToModel()
 
 void CustomOemDataTokenWidget::closeTab(int index)
 {
-    if (index < 0 || index >= ui->tabWidget_Subgroups->count())
-        return;
-    // The box runs a nested event loop: the page is taken now and looked for
-    // again afterwards, since it may have moved or gone in the meantime.
-    QPointer<QWidget> page = ui->tabWidget_Subgroups->widget(index);
-
-    QMessageBox box;
-    box.setWindowTitle(tr("Remove Subgroup"));
-    box.setIcon(QMessageBox::Question);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(tr("Are you sure you want to remove \"%1\" subgroup and all its items?")
-                    .arg(CustomOem::nameOfTabTitle(ui->tabWidget_Subgroups->tabText(index))));
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    const int answer = box.exec();
-
-    // A page that still exists is a child of this editor, so the editor exists too.
-    if (answer != QMessageBox::Yes || page.isNull())
-        return;
-    const int at = ui->tabWidget_Subgroups->indexOf(page);
-    if (at < 0)
-        return;
-    ui->tabWidget_Subgroups->removeTab(at);
-    removeSubgroupFromModel(qobject_cast<CustomTokenSubgroup*>(page.data()));
-    delete page.data();
-    if (ui->tabWidget_Subgroups->count() == 0)
-        ui->tabWidget_Subgroups->hide();
+    CustomOem::confirmAndCloseTab(ui->tabWidget_Subgroups, index, tr("Remove Subgroup"),
+                                  tr("Are you sure you want to remove \"%1\" subgroup and all its items?"),
+                                  [this](QWidget* p_pkPage) {
+                                      removeSubgroupFromModel(qobject_cast<CustomTokenSubgroup*>(p_pkPage));
+                                  });
 }
 
 void CustomOemDataTokenWidget::on_pushButton_AddSubgroup_clicked()
@@ -437,7 +386,5 @@ void CustomOemDataTokenWidget::on_lineEdit_TokenFlags_editingFinished()
 void CustomOemDataTokenWidget::updateTabName(const QString& p_sName)
 {
     // The tab renamed is the sender's, which need not be the current one.
-    const int index = ui->tabWidget_Subgroups->indexOf(qobject_cast<QWidget*>(sender()));
-    if (index >= 0)
-        ui->tabWidget_Subgroups->setTabText(index, CustomOem::tabTitle(p_sName));
+    CustomOem::renameTab(ui->tabWidget_Subgroups, sender(), p_sName);
 }

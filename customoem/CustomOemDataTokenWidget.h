@@ -69,7 +69,6 @@ private:
     void removeSubgroupFromModel(CustomTokenSubgroup* p_pkSubgroup);
     void loadFromModel();
     void saveToModel();
-    void removeAllSubgroupTabs();
 
     Ui_CustomOemDataTokenWidget* ui;
     std::unique_ptr<QStandardItemModel> m_placeholder;

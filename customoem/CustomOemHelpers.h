@@ -1,27 +1,16 @@
 #ifndef CUSTOMOEMHELPERS_H
 #define CUSTOMOEMHELPERS_H
 
+#include <QList>
 #include <QStandardItem>
 #include <QString>
 
-namespace CustomOem {
+#include <functional>
 
-/**
- * Style sheet appended to the push buttons of the custom OEM data editor and
- * of its subgroup tabs (blue buttons, grey when disabled).
- */
-inline QString buttonStyleSheet()
-{
-    return QStringLiteral(
-        "QPushButton { color: white; background-color: rgb(0, 113, 197); padding:4px ; border-width: 1pt; "
-        "border-style: outset; border-color: rgb(0, 174, 239); }"
-        "QPushButton:hover { color: white; background-color: rgba(0, 113, 197,200); padding:4px ; "
-        "border-width: 1pt; border-color: rgb(0, 174, 239); }"
-        "QPushButton:focus:pressed { color: white; background-color: rgb(0, 174, 239); padding:4px ; "
-        "border-width: 1pt; border-color: rgb(0, 174, 239); }"
-        "QPushButton:disabled { color: white; background-color: rgb(147, 149, 152); padding:4px ; "
-        "border-width: 1pt; border-style: outset; border-color: rgb(147, 149, 152); } ");
-}
+class QTabWidget;
+class QWidget;
+
+namespace CustomOem {
 
 /** @p name as a tab text: shown as typed, an "&" never becomes a shortcut. */
 inline QString tabTitle(const QString& name)
@@ -72,6 +61,43 @@ inline int nodeCount(const QStandardItem* list)
                 ++count;
     return count;
 }
+
+/** Padding and border width of the push buttons of the custom OEM forms. */
+constexpr int kButtonPadding = 4;
+constexpr int kButtonBorderWidth = 1;
+
+/** A new node of the token model named @p text: shown in the simple view, not editable in place. */
+QStandardItem* newNode(const QString& text);
+
+/**
+ * A new field row: the field's name in column 0 with the visibility tag
+ * @p visibility, and its value cell, editable in place only when @p editable.
+ */
+QList<QStandardItem*> fieldRow(const QString& name, const QString& visibility, const QString& value,
+                               bool editable = false);
+
+/** Removes the row of @p list whose column-0 item is @p node, when there is one. */
+void removeNode(QStandardItem* list, const QStandardItem* node);
+
+/** Removes and deletes every page of @p tabs. */
+void clearTabs(QTabWidget* tabs);
+
+/** Adds @p page as the current tab of @p tabs, titled tabTitle(@p name), and shows the tabs. */
+void addTab(QTabWidget* tabs, QWidget* page, const QString& name);
+
+/** Retitles the tab of @p page (tabTitle(@p name)); nothing when @p page is not a tab of @p tabs. */
+void renameTab(QTabWidget* tabs, QObject* page, const QString& name);
+
+/**
+ * Asks with a Yes/No box titled @p title whether the tab at @p index goes;
+ * @p question holds "%1" for the tab's name. On Yes the tab is removed,
+ * @p removeFromModel is called with its page, the page is deleted, and the
+ * tabs are hidden when none is left. The box runs a nested event loop: the
+ * page is looked for again afterwards, since it may have moved or gone.
+ * Returns true when the tab was removed.
+ */
+bool confirmAndCloseTab(QTabWidget* tabs, int index, const QString& title, const QString& question,
+                        const std::function<void(QWidget*)>& removeFromModel);
 
 } // namespace CustomOem
 

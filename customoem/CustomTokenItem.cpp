@@ -46,31 +46,32 @@ void CustomTokenItem::setItemSize(QString p_sSize)
 
 QString CustomTokenItem::getItemValue() const
 {
-    QString value;
+    const QString entered = ui->lineEdit_ItemValue->text();
     if (ui->radioButton_Hexadecimal->isChecked())
-        value += TokenModel::hexPrefix();
-    else if (ui->radioButton_AsciiString->isChecked())
-        value += TokenModel::textPrefix();
-    return value + ui->lineEdit_ItemValue->text();
+        return TokenValue::hexadecimal(entered);
+    if (ui->radioButton_AsciiString->isChecked())
+        return TokenValue::text(entered);
+    return entered;
 }
 
 void CustomTokenItem::setItemValue(QString p_sValue)
 {
     // Checking a button from here fires no clicked(), so nothing is converted.
-    if (p_sValue.startsWith(TokenModel::hexPrefix())) {
-        p_sValue.remove(0, TokenModel::hexPrefix().size());
+    const TokenValue value = TokenValue::parse(p_sValue);
+    if (value.is(TokenValue::Hexadecimal)) {
         ui->radioButton_Hexadecimal->setChecked(true);
         m_valueUnit = Hexadecimal;
-    } else if (p_sValue.startsWith(TokenModel::textPrefix())) {
-        p_sValue.remove(0, TokenModel::textPrefix().size());
+        ui->lineEdit_ItemValue->setText(value.body());
+    } else if (value.is(TokenValue::Text)) {
         ui->radioButton_AsciiString->setChecked(true);
         m_valueUnit = AsciiString;
+        ui->lineEdit_ItemValue->setText(value.body());
     } else {
         // A "(d)" prefix is not the tab's own: it stays part of the text.
         ui->radioButton_Decimal->setChecked(true);
         m_valueUnit = Decimal;
+        ui->lineEdit_ItemValue->setText(p_sValue);
     }
-    ui->lineEdit_ItemValue->setText(p_sValue);
 }
 
 int CustomTokenItem::getItemId() const

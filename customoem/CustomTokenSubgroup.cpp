@@ -3,6 +3,7 @@
 #include "ui_CustomTokenSubgroup.h"
 
 #include "BitFlagsDialog.h"
+#include "ButtonStyle.h"
 #include "CustomOemHelpers.h"
 #include "CustomTokenItem.h"
 #include "SubgroupFlagsEditor.h"
@@ -10,30 +11,7 @@
 
 #include <QBrush>
 #include <QList>
-#include <QMessageBox>
-#include <QPointer>
 #include <QStandardItem>
-
-namespace {
-
-QStandardItem* newNode(const QString& text)
-{
-    auto* node = new QStandardItem(text);
-    node->setData(QStringLiteral("simple"), VisibilityRole);
-    node->setEditable(false);
-    return node;
-}
-
-QList<QStandardItem*> fieldRow(const QString& name, const QString& visibility, const QString& value)
-{
-    auto* key = new QStandardItem(name);
-    key->setData(visibility, VisibilityRole);
-    auto* cell = new QStandardItem(value);
-    cell->setEditable(false);
-    return {key, cell};
-}
-
-} // namespace
 
 CustomTokenSubgroup::CustomTokenSubgroup(QWidget* parent)
     : QWidget(parent)
@@ -43,17 +21,13 @@ CustomTokenSubgroup::CustomTokenSubgroup(QWidget* parent)
 {
     ui->setupUi(this);
 
-    for (QPushButton* button : {ui->pushButton_EditSubgroupFlags, ui->pushButton_AddItem, ui->pushButton_RemoveItem})
-        button->setStyleSheet(button->styleSheet() + CustomOem::buttonStyleSheet());
+    ButtonStyle::apply({ui->pushButton_EditSubgroupFlags, ui->pushButton_AddItem, ui->pushButton_RemoveItem},
+                       CustomOem::kButtonPadding, CustomOem::kButtonBorderWidth);
     ui->label_SubgroupId->hide();
     ui->spinBox_SubgroupId->hide();
 
     // The designer's page only stands in for the item tabs.
-    while (ui->tabWidget_Items->count() > 0) {
-        QWidget* page = ui->tabWidget_Items->widget(0);
-        ui->tabWidget_Items->removeTab(0);
-        delete page;
-    }
+    CustomOem::clearTabs(ui->tabWidget_Items);
     ui->tab = nullptr;
     ui->widget_Item = nullptr;
     ui->tabWidget_Items->hide();
@@ -138,9 +112,6 @@ bool CustomTokenSubgroup::canHoldItems() const
 
 CustomTokenItem* CustomTokenSubgroup::addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType)
 {
-    if (ui->tabWidget_Items->isHidden())
-        ui->tabWidget_Items->show();
-
     auto* item = new CustomTokenItem(nullptr);
     item->setItemId(p_nId);
     if (p_sName.isEmpty())
@@ -149,8 +120,7 @@ CustomTokenItem* CustomTokenSubgroup::addItemToUi(QString p_sName, int p_nId, QS
     item->setItemSize(p_sSize);
     item->setDataType(p_sType);
 
-    ui->tabWidget_Items->addTab(item, CustomOem::tabTitle(p_sName));
-    ui->tabWidget_Items->setCurrentWidget(item);
+    CustomOem::addTab(ui->tabWidget_Items, item, p_sName);
     connect(item, SIGNAL(nameChanged(const QString&)), this, SLOT(updateTabName(const QString&)));
     return item;
 }
@@ -161,19 +131,19 @@ void CustomTokenSubgroup::addItemToModel(CustomTokenItem* p_pkItem)
         return;
     QStandardItem* list = itemList();
     if (list == nullptr) {
-        list = newNode(QStringLiteral("items"));
+        list = CustomOem::newNode(QStringLiteral("items"));
         m_subgroupNode->appendRow(list);
     }
 
-    QStandardItem* node = newNode(QStringLiteral("item"));
-    node->appendRow(fieldRow(QStringLiteral("name"), QStringLiteral("simple"), p_pkItem->getItemName()));
-    node->appendRow(fieldRow(QStringLiteral("id"), QStringLiteral("advanced"), QString::number(p_pkItem->getItemId())));
-    node->appendRow(fieldRow(QStringLiteral("packed"), QStringLiteral("advanced"), QStringLiteral("0")));
-    node->appendRow(fieldRow(QStringLiteral("data_size"), QStringLiteral("advanced"), p_pkItem->getItemSize()));
-    node->appendRow(fieldRow(QStringLiteral("data_type"), QStringLiteral("advanced"), QStringLiteral("6")));
-    node->appendRow(fieldRow(QStringLiteral("padding_size"), QStringLiteral("advanced"),
+    QStandardItem* node = CustomOem::newNode(QStringLiteral("item"));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("name"), QStringLiteral("simple"), p_pkItem->getItemName()));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("id"), QStringLiteral("advanced"), QString::number(p_pkItem->getItemId())));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("packed"), QStringLiteral("advanced"), QStringLiteral("0")));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("data_size"), QStringLiteral("advanced"), p_pkItem->getItemSize()));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("data_type"), QStringLiteral("advanced"), QStringLiteral("6")));
+    node->appendRow(CustomOem::fieldRow(QStringLiteral("padding_size"), QStringLiteral("advanced"),
                              QString::number(CustomOem::paddingSize(p_pkItem->getItemSize()))));
-    QList<QStandardItem*> value = fieldRow(QStringLiteral("data_value"), QStringLiteral("simple"),
+    QList<QStandardItem*> value = CustomOem::fieldRow(QStringLiteral("data_value"), QStringLiteral("simple"),
                                            p_pkItem->getItemValue());
     value.first()->setForeground(QBrush(Qt::blue));
     node->appendRow(value);
@@ -187,50 +157,22 @@ void CustomTokenSubgroup::removeItemFromModel(CustomTokenItem* p_pkItem)
     if (p_pkItem == nullptr)
         return;
     // The tab knows its node: ids can repeat after removals, so they are no key.
-    QStandardItem* list = itemList();
-    const int row = CustomOem::rowOf(list, p_pkItem->getStandardItem());
-    if (row >= 0)
-        list->removeRow(row);
+    CustomOem::removeNode(itemList(), p_pkItem->getStandardItem());
     p_pkItem->setStandardItem(nullptr);
 }
 
 void CustomTokenSubgroup::closeTab(int index)
 {
-    if (index < 0 || index >= ui->tabWidget_Items->count())
-        return;
-    // The box runs a nested event loop: the page is taken now and looked for
-    // again afterwards, since it may have moved or gone in the meantime.
-    QPointer<QWidget> page = ui->tabWidget_Items->widget(index);
-
-    QMessageBox box;
-    box.setWindowTitle(tr("Remove Item"));
-    box.setIcon(QMessageBox::Question);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(tr("Are you sure you want to remove \"%1\" item?")
-                    .arg(CustomOem::nameOfTabTitle(ui->tabWidget_Items->tabText(index))));
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    const int answer = box.exec();
-
-    // A page that still exists is a child of this one, so this one exists too.
-    if (answer != QMessageBox::Yes || page.isNull())
-        return;
-    const int at = ui->tabWidget_Items->indexOf(page);
-    if (at < 0)
-        return;
-    ui->tabWidget_Items->removeTab(at);
-    removeItemFromModel(qobject_cast<CustomTokenItem*>(page.data()));
-    delete page.data();
-    if (ui->tabWidget_Items->count() == 0)
-        ui->tabWidget_Items->hide();
+    CustomOem::confirmAndCloseTab(ui->tabWidget_Items, index, tr("Remove Item"),
+                                  tr("Are you sure you want to remove \"%1\" item?"), [this](QWidget* p_pkPage) {
+                                      removeItemFromModel(qobject_cast<CustomTokenItem*>(p_pkPage));
+                                  });
 }
 
 void CustomTokenSubgroup::updateTabName(const QString& p_sName)
 {
     // The tab renamed is the sender's, which need not be the current one.
-    const int index = ui->tabWidget_Items->indexOf(qobject_cast<QWidget*>(sender()));
-    if (index >= 0)
-        ui->tabWidget_Items->setTabText(index, CustomOem::tabTitle(p_sName));
+    CustomOem::renameTab(ui->tabWidget_Items, sender(), p_sName);
 }
 
 void CustomTokenSubgroup::on_pushButton_EditSubgroupFlags_clicked()

@@ -22,7 +22,7 @@ int readValue(const QLineEdit* p_pkField)
     return parseValue(p_pkField->text());
 }
 
-void showValue(QLineEdit* p_pkField, std::initializer_list<Box> p_kBoxes, int p_nValue)
+void showValue(QLineEdit* p_pkField, const std::vector<Box>& p_kBoxes, int p_nValue)
 {
     for (const Box& box : p_kBoxes)
         box.checkBox->setChecked((p_nValue & box.mask) != 0);

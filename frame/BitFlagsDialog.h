@@ -5,8 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <initializer_list>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -41,7 +41,7 @@ int readValue(const QLineEdit* p_pkField);
  * toggled slots rewrite the field while this runs; the final write leaves
  * exactly @p p_nValue there.
  */
-void showValue(QLineEdit* p_pkField, std::initializer_list<Box> p_kBoxes, int p_nValue);
+void showValue(QLineEdit* p_pkField, const std::vector<Box>& p_kBoxes, int p_nValue);
 
 /** Sets (@p p_bSet) or clears @p p_nMask in the working value of @p p_pkField. */
 void applyMask(QLineEdit* p_pkField, bool p_bSet, int p_nMask);

@@ -3,7 +3,7 @@
 
 #include "tavrin_export.h"
 
-#include <QDialog>
+#include "FlagWordDialog.h"
 
 class Ui_DatagroupFlagsEditor;
 
@@ -11,7 +11,7 @@ class Ui_DatagroupFlagsEditor;
  * Modal dialog that edits the datagroup flags of an OEM token as check boxes.
  * The caller reads getFlagsValue() after exec() accepted the dialog.
  */
-class TAVRIN_EXPORT DatagroupFlagsEditor : public QDialog
+class TAVRIN_EXPORT DatagroupFlagsEditor : public FlagWordDialog
 {
     Q_OBJECT
 
@@ -25,22 +25,12 @@ public:
     DatagroupFlagsEditor(QWidget* p_pkParent, int p_nValue);
     ~DatagroupFlagsEditor() override;
 
-    /** The stored flags value: the constructor's, or the one shown when OK was pressed. */
-    int getFlagsValue() const;
-    /** Ticks the boxes by @p p_nValue and shows it; the stored value is unchanged. */
-    void Init(int p_nValue);
-    /** The same as Init(). */
-    void updateDisplay(int p_nValue);
-    /** Sets or clears @p p_eMask in the value shown; the boxes are left as they are. */
-    void updateFlagsValueFromUserSelection(bool p_bSet, DATAGROUP_FLAG_BITS_VALUE p_eMask);
-
 private slots:
     void on_checkBox_MinimumVersionUpdate_toggled(bool p_bChecked);
     void on_buttonBox_accepted();
 
 private:
     Ui_DatagroupFlagsEditor* ui;
-    int m_flagsValue;
 };
 
 #endif // DATAGROUPFLAGSEDITOR_H

@@ -3,7 +3,7 @@
 
 #include "tavrin_export.h"
 
-#include <QDialog>
+#include "FlagWordDialog.h"
 
 class Ui_DebugConfigurationFlagsEditor;
 
@@ -11,7 +11,7 @@ class Ui_DebugConfigurationFlagsEditor;
  * Modal dialog that edits a debug configuration flag word as check boxes.
  * The caller reads getFlagsValue() after exec() accepted the dialog.
  */
-class TAVRIN_EXPORT DebugConfigurationFlagsEditor : public QDialog
+class TAVRIN_EXPORT DebugConfigurationFlagsEditor : public FlagWordDialog
 {
     Q_OBJECT
 
@@ -30,15 +30,6 @@ public:
     DebugConfigurationFlagsEditor(QWidget* p_pkParent, int p_nValue);
     ~DebugConfigurationFlagsEditor() override;
 
-    /** The stored flags value: the constructor's, or the one shown when OK was pressed. */
-    int getFlagsValue() const;
-    /** Ticks the boxes by @p p_nValue and shows it; the stored value is unchanged. */
-    void Init(int p_nValue);
-    /** The same as Init(). */
-    void updateDisplay(int p_nValue);
-    /** Sets or clears @p p_eMask in the value shown; the boxes are left as they are. */
-    void updateFlagsValueFromUserSelection(bool p_bSet, DEBUG_CONFIG_FLAG_BITS_VALUE p_eMask);
-
 private slots:
     void on_checkBox_RavdinJtag_toggled(bool p_bChecked);
     void on_checkBox_RavdinRomTracking_toggled(bool p_bChecked);
@@ -50,7 +41,6 @@ private slots:
 
 private:
     Ui_DebugConfigurationFlagsEditor* ui;
-    int m_flagsValue;
 };
 
 #endif // DEBUGCONFIGURATIONFLAGSEDITOR_H

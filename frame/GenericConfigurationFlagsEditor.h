@@ -3,7 +3,7 @@
 
 #include "tavrin_export.h"
 
-#include <QDialog>
+#include "FlagWordDialog.h"
 
 class Ui_GenericConfigurationFlagsEditor;
 
@@ -11,7 +11,7 @@ class Ui_GenericConfigurationFlagsEditor;
  * Modal dialog that edits a generic configuration flag word as check boxes.
  * The caller reads getFlagsValue() after exec() accepted the dialog.
  */
-class TAVRIN_EXPORT GenericConfigurationFlagsEditor : public QDialog
+class TAVRIN_EXPORT GenericConfigurationFlagsEditor : public FlagWordDialog
 {
     Q_OBJECT
 
@@ -28,15 +28,6 @@ public:
     GenericConfigurationFlagsEditor(QWidget* p_pkParent, int p_nValue);
     ~GenericConfigurationFlagsEditor() override;
 
-    /** The stored flags value: the constructor's, or the one shown when OK was pressed. */
-    int getFlagsValue() const;
-    /** Ticks the boxes by @p p_nValue and shows it; the stored value is unchanged. */
-    void Init(int p_nValue);
-    /** The same as Init(). */
-    void updateDisplay(int p_nValue);
-    /** Sets or clears @p p_eMask in the value shown; the boxes are left as they are. */
-    void updateFlagsValueFromUserSelection(bool p_bSet, GENERIC_CONFIG_FLAG_BITS_VALUE p_eMask);
-
 private slots:
     void on_checkBox_Arb_toggled(bool p_bChecked);
     void on_checkBox_Debug_toggled(bool p_bChecked);
@@ -46,7 +37,6 @@ private slots:
 
 private:
     Ui_GenericConfigurationFlagsEditor* ui;
-    int m_flagsValue;
 };
 
 #endif // GENERICCONFIGURATIONFLAGSEDITOR_H

@@ -1,6 +1,7 @@
 #include "PolicyFlagsSelectionEditor.h"
 #include "ui_PolicyFlagsSelectionEditor.h"
 
+#include "ButtonStyle.h"
 #include "CatalogFolder.h"
 #include "Converter.h"
 #include "HexBytes.h"
@@ -31,16 +32,6 @@ constexpr int kDeleteColumn = 2;
 
 constexpr int kMessageTypeRole = Qt::UserRole;
 constexpr int kMessageTextRole = Qt::UserRole + 1;
-
-const char kButtonStyle[] =
-    "QPushButton { color: white; background-color: rgb(0, 113, 197); padding:6px ; border-width: 2pt; "
-    "border-style: outset; border-color: rgb(0, 174, 239); }"
-    "QPushButton:hover { color: white; background-color: rgba(0, 113, 197,200); padding:6px ; border-width: 2pt; "
-    "border-color: rgb(0, 174, 239); }"
-    "QPushButton:focus:pressed { color: white; background-color: rgb(0, 174, 239); padding:6px ; "
-    "border-width: 2pt; border-color: rgb(0, 174, 239); }"
-    "QPushButton:disabled { color: white; background-color: rgb(147, 149, 152); padding:6px ; "
-    "border-width: 2pt; border-style: outset; border-color: rgb(147, 149, 152); } ";
 
 QString catalogFileName(const QString& p_sPlatformName)
 {
@@ -137,8 +128,6 @@ PolicyFlagsSelectionEditor::PolicyFlagsSelectionEditor(const QString& p_sTitle, 
 PolicyFlagsSelectionEditor::~PolicyFlagsSelectionEditor()
 {
     qDeleteAll(m_flags);
-    m_flags.clear();
-    m_flagNames.clear();
     delete ui;
 }
 
@@ -172,8 +161,6 @@ void PolicyFlagsSelectionEditor::init(const QString& p_sTitle, const QString& p_
 
     initAppStyle();
 
-    version.clear();
-    m_automaticMode = p_bAutomatic;
     ui->radioButton_Automatic->setChecked(p_bAutomatic);
     AdjustDisplay();
 
@@ -189,7 +176,6 @@ void PolicyFlagsSelectionEditor::init(const QString& p_sTitle, const QString& p_
     tree->setColumnWidth(kDeleteColumn, 30);
     tree->sortByColumn(kBitColumn, Qt::AscendingOrder);
     tree->setHeaderLabels(QStringList() << tr("Flag name") << tr("Bit ID") << tr("Delete Flags?"));
-    m_activatedRows.clear();
 
     m_catalogPath = CatalogFolder::filePath(p_sFileName);
 
@@ -214,11 +200,7 @@ void PolicyFlagsSelectionEditor::init(const QString& p_sTitle, const QString& p_
 
 void PolicyFlagsSelectionEditor::initAppStyle()
 {
-    const QString style = QString::fromLatin1(kButtonStyle);
-    ui->pushButton_Add->setStyleSheet(ui->pushButton_Add->styleSheet() + style);
-    ui->pushButton_AddAll->setStyleSheet(ui->pushButton_AddAll->styleSheet() + style);
-    ui->pushButton_DeleteFlags->setStyleSheet(ui->pushButton_DeleteFlags->styleSheet() + style);
-    ui->buttonBox->setStyleSheet(ui->buttonBox->styleSheet() + style);
+    ButtonStyle::apply({ui->pushButton_Add, ui->pushButton_AddAll, ui->pushButton_DeleteFlags, ui->buttonBox}, 6, 2);
 }
 
 void PolicyFlagsSelectionEditor::AdjustDisplay()
@@ -279,11 +261,6 @@ bool PolicyFlagsSelectionEditor::loadPolicyFlagsFile()
         flag->name = name;
         flag->bit = bit;
         flag->description = element.firstChildElement(QStringLiteral("description")).text();
-        flag->consumer = element.firstChildElement(QStringLiteral("consumer")).text();
-        flag->dependencies = element.firstChildElement(QStringLiteral("dependencies")).text();
-        flag->excludes = element.firstChildElement(QStringLiteral("excludes")).text();
-        flag->limitations = element.firstChildElement(QStringLiteral("limitations")).text();
-        flag->notes = element.firstChildElement(QStringLiteral("notes")).text();
 
         const QDomElement message = element.firstChildElement(QStringLiteral("message"));
         const QString messageType = message.attribute(QStringLiteral("type"));

@@ -3,7 +3,7 @@
 
 #include "tavrin_export.h"
 
-#include <QDialog>
+#include "FlagWordDialog.h"
 
 class Ui_TokenFlagsEditor;
 
@@ -11,7 +11,7 @@ class Ui_TokenFlagsEditor;
  * Modal dialog that edits the token consumption flags of an OEM token as check boxes.
  * The caller reads getFlagsValue() after exec() accepted the dialog.
  */
-class TAVRIN_EXPORT TokenFlagsEditor : public QDialog
+class TAVRIN_EXPORT TokenFlagsEditor : public FlagWordDialog
 {
     Q_OBJECT
 
@@ -27,15 +27,6 @@ public:
     TokenFlagsEditor(QWidget* p_pkParent, int p_nValue);
     ~TokenFlagsEditor() override;
 
-    /** The stored flags value: the constructor's, or the one shown when OK was pressed. */
-    int getFlagsValue() const;
-    /** Ticks the boxes by @p p_nValue and shows it; the stored value is unchanged. */
-    void Init(int p_nValue);
-    /** The same as Init(). */
-    void updateDisplay(int p_nValue);
-    /** Sets or clears @p p_eMask in the value shown; the boxes are left as they are. */
-    void updateFlagsValueFromUserSelection(bool p_bSet, TOKEN_FLAG_BITS_VALUE p_eMask);
-
 private slots:
     void on_checkBox_DisableDeviceBinding_toggled(bool p_bChecked);
     void on_checkBox_DisableLifetimeBinding_toggled(bool p_bChecked);
@@ -44,7 +35,6 @@ private slots:
 
 private:
     Ui_TokenFlagsEditor* ui;
-    int m_flagsValue;
 };
 
 #endif // TOKENFLAGSEDITOR_H

@@ -146,13 +146,14 @@ struct EntryValue {
 
 EntryValue entryValueOf(const QString& p_sValue)
 {
-    if (p_sValue.startsWith(TokenModel::decimalPrefix()))
-        return {DecimalEntry, p_sValue.mid(3)};
-    if (p_sValue.startsWith(TokenModel::hexPrefix()))
-        return {HexadecimalEntry, p_sValue.mid(3)};
-    if (p_sValue.startsWith(TokenModel::textPrefix()))
-        return {TextEntry, p_sValue.mid(3)};
-    return {DecimalEntry, p_sValue};
+    const TokenValue value = TokenValue::parse(p_sValue);
+    switch (value.form()) {
+    case TokenValue::Hexadecimal: return {HexadecimalEntry, value.body()};
+    case TokenValue::Text: return {TextEntry, value.body()};
+    case TokenValue::Decimal:
+    case TokenValue::Plain: break;
+    }
+    return {DecimalEntry, value.body()};
 }
 
 // The stored text of an entry: its format's prefix, then the entered text.
@@ -161,9 +162,9 @@ QString storedText(int p_nFormat, const QString& p_sEntered)
     if (p_sEntered.isEmpty())
         return QString();
     if (p_nFormat == HexadecimalEntry)
-        return TokenModel::hexPrefix() + p_sEntered;
+        return TokenValue::hexadecimal(p_sEntered);
     if (p_nFormat == TextEntry)
-        return TokenModel::textPrefix() + p_sEntered;
+        return TokenValue::text(p_sEntered);
     return p_sEntered;
 }
 
@@ -223,8 +224,7 @@ bool runPolicyFlagsDialog(TreeWidget* p_pkTree, const CellValue& p_kCell,
 {
     unsigned char current[kPolicyFlagsSize] = {};
     if (!p_kCell.value.isEmpty())
-        HexBytes::copyInto(TokenModel::stripPrefix(p_kCell.value, TokenModel::hexPrefix()), false, current,
-                    kPolicyFlagsSize);
+        HexBytes::copyInto(TokenValue::hexadecimalDigits(p_kCell.value), false, current, kPolicyFlagsSize);
 
     QPointer<PolicyFlagsSelectionEditor> dialog = new PolicyFlagsSelectionEditor(
         p_kCell.dialogTitle(), p_pkTree->platformName, p_pkTree->policyFlagsFileName, current, true, p_pkTree);
@@ -376,9 +376,9 @@ void editPackedField(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const CellVa
             TokenModel::setText(p_pkCell, QString());
         } else if (format == HexadecimalEntry) {
             HexBytes::copyInto(entered, reverse, field.data(), fieldSize);
-            TokenModel::setText(p_pkCell, TokenModel::hexPrefix() + entered);
+            TokenModel::setText(p_pkCell, TokenValue::hexadecimal(entered));
         } else if (format == TextEntry) {
-            TokenModel::setText(p_pkCell, TokenModel::textPrefix() + entered);
+            TokenModel::setText(p_pkCell, TokenValue::text(entered));
         } else {
             // A negative number goes in as its two's complement, so that the
             // packed bytes hold the number the cell shows.
@@ -394,14 +394,7 @@ void editPackedField(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const CellVa
     const QString packedText = packedCell->data(Qt::DisplayRole).toString();
     if (!packedText.isEmpty()) {
         trace(QStringLiteral("sGlobalItemDataValue = ") + packedText);
-        QString digits = packedText;
-        for (const QString& prefix : {TokenModel::decimalPrefix(), TokenModel::hexPrefix(), TokenModel::textPrefix()}) {
-            if (digits.startsWith(prefix)) {
-                digits.remove(0, prefix.size());
-                break;
-            }
-        }
-        HexBytes::copyInto(digits, false, packed.data(), dataSize);
+        HexBytes::copyInto(TokenValue::parse(packedText).body(), false, packed.data(), dataSize);
     }
     trace(QStringLiteral("About to update global value at offset = %1, and with size = %2").arg(offset).arg(fieldSize));
     std::memcpy(packed.data() + offset, field.data(), field.size());
@@ -496,11 +489,6 @@ TreeWidget::TreeWidget(QWidget* parent)
 {
     ui->setupUi(this);
 
-    fileName.clear();
-    platformName.clear();
-    policyFlagsFileName.clear();
-    policyFlagsVersion.clear();
-    antiCloning = false;
     m_proxy = new QSortFilterProxyModel;
     ui->treeView->setWindowTitle(QStringLiteral("Token"));
     ui->treeView->setItemDelegateForColumn(0, new NoEditDelegate(this));

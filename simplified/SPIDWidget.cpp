@@ -19,7 +19,6 @@
 #include <QXmlItem>
 #include <QtDebug>
 
-#include <cstring>
 
 namespace {
 
@@ -115,7 +114,6 @@ SPIDWidget::SPIDWidget(QWidget* parent)
     , ui(new Ui_SPIDWidget)
     , m_bSpidXmlLoaded(false)
 {
-    std::memset(m_aItemBuffer, 0, sizeof(m_aItemBuffer));
     ui->setupUi(this);
 
     // A custom identifier is what the token stores: "0x" and at most four
@@ -163,8 +161,8 @@ QString SPIDWidget::fieldID(const QLineEdit* p_pkField, bool p_bSwap) const
         return QString();
     const QString sDigits = TokenModel::stripPrefix(sText, QLatin1String(kIdPrefix));
     if (!p_bSwap)
-        return TokenModel::hexPrefix() + sDigits;
-    return swapSpidField(sDigits, TokenModel::hexPrefix());
+        return TokenValue::hexadecimal(sDigits);
+    return swapSpidField(sDigits, TokenValue::prefix(TokenValue::Hexadecimal));
 }
 
 QString SPIDWidget::getVendorID(bool p_bSwap) const
@@ -209,7 +207,7 @@ namespace {
 // A stored identifier in the fields' form: without "(h)", with "0x".
 QString normalizedId(const QString& value)
 {
-    QString sId = TokenModel::stripPrefix(value, TokenModel::hexPrefix());
+    QString sId = TokenValue::hexadecimalDigits(value);
     if (!sId.isEmpty() && !sId.startsWith(QLatin1String(kIdPrefix)))
         sId.prepend(QLatin1String(kIdPrefix));
     return sId;
@@ -744,8 +742,8 @@ void SPIDWidget::saveItemsToModel(QStandardItem* items)
         QStandardItem* pkCell = TokenModel::dataValueCell(pkItem);
         if (pkCell == nullptr)
             continue;
-        TokenModel::setText(pkCell, TokenModel::hexPrefix() + QLatin1String(kItemHeaders[r])
-                                        + TokenModel::stripPrefix(aValues[r], TokenModel::hexPrefix()));
+        TokenModel::setText(pkCell, TokenValue::hexadecimal(QLatin1String(kItemHeaders[r])
+                                                            + TokenValue::hexadecimalDigits(aValues[r])));
     }
 }
 
@@ -758,20 +756,21 @@ void SPIDWidget::loadItemsFromModel(QStandardItem* items)
         QStandardItem* pkItem = TokenModel::child(items, r);
         if (pkItem == nullptr)
             return;
-        const QString sValue = TokenModel::text(TokenModel::dataValueCell(pkItem));
-        if (!sValue.startsWith(TokenModel::hexPrefix()))
+        const TokenValue kValue = TokenValue::parse(TokenModel::text(TokenModel::dataValueCell(pkItem)));
+        if (!kValue.is(TokenValue::Hexadecimal))
             continue;
-        std::memset(m_aItemBuffer, 0, sizeof(m_aItemBuffer));
-        unsigned char* pkBuffer = m_aItemBuffer;
-        if (Converter::convertStringToByteArray2(pkBuffer, sValue.mid(3), kItemRowBytes, true) != kItemRowBytes)
+        // One item row: twelve header bytes and the identifier.
+        unsigned char aItemBuffer[kItemRowBytes] = {};
+        unsigned char* pkBuffer = aItemBuffer;
+        if (Converter::convertStringToByteArray2(pkBuffer, kValue.body(), kItemRowBytes, true) != kItemRowBytes)
             continue;
         // Reversed, buffer bytes 0 and 1 hold the text's last byte and the
         // one before it: read as a number they give the stored digits (low
         // byte first), and swapping the pairs gives the identifier.
-        const unsigned int nValue = static_cast<unsigned int>(m_aItemBuffer[0])
-                                    | (static_cast<unsigned int>(m_aItemBuffer[1]) << 8);
+        const unsigned int nValue = static_cast<unsigned int>(aItemBuffer[0])
+                                    | (static_cast<unsigned int>(aItemBuffer[1]) << 8);
         const QString sDigits = QStringLiteral("%1").arg(nValue, 4, 16, QLatin1Char('0'));
-        aIds[r] = swapSpidField(sDigits, TokenModel::hexPrefix());
+        aIds[r] = swapSpidField(sDigits, TokenValue::prefix(TokenValue::Hexadecimal));
     }
     setIDs(aIds[4], aIds[3], aIds[5], aIds[0], aIds[1], aIds[2]);
 }

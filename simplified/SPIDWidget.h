@@ -117,8 +117,6 @@ private:
     Ui_SPIDWidget* ui;
     bool m_bSpidXmlLoaded;
     QXmlQuery m_kQuery;
-    // Buffer of one item row: twelve header bytes and the identifier.
-    unsigned char m_aItemBuffer[14];
 };
 
 #endif // SPIDWIDGET_H

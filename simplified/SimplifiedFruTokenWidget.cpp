@@ -21,12 +21,10 @@ SimplifiedFruTokenWidget::SimplifiedFruTokenWidget(QWidget* parent)
     , SimplifiedTokenEditor([this](QStandardItem* token) { loadValues(token); },
                             [this](QStandardItem* token) { saveValues(token); })
     , ui(new Ui_SimplifiedFruTokenWidget)
-    , m_antiCloning(false)
 {
     ui->setupUi(this);
     installTokenHeader(ui->widget_TokenHeader);
     SimplifiedValueText::applyMask(ui->lineEdit_FRU, QStringLiteral("HHHHHHHHHHHHHHHHHHHH;_"));
-    m_fileName.clear();
 }
 
 SimplifiedFruTokenWidget::~SimplifiedFruTokenWidget()
@@ -37,27 +35,27 @@ SimplifiedFruTokenWidget::~SimplifiedFruTokenWidget()
 
 void SimplifiedFruTokenWidget::setFileName(QString fileName)
 {
-    m_fileName = fileName;
+    Q_UNUSED(fileName)
 }
 
 void SimplifiedFruTokenWidget::setPlatformName(QString platformName)
 {
-    m_platformName = platformName;
+    Q_UNUSED(platformName)
 }
 
 void SimplifiedFruTokenWidget::setAntiCloning(bool antiCloning)
 {
-    m_antiCloning = antiCloning;
+    Q_UNUSED(antiCloning)
 }
 
 QString SimplifiedFruTokenWidget::getFruValue() const
 {
-    return tr("(h)%1").arg(ui->lineEdit_FRU->text());
+    return TokenValue::hexadecimal(ui->lineEdit_FRU->text());
 }
 
 void SimplifiedFruTokenWidget::setFruValue(QString value)
 {
-    ui->lineEdit_FRU->setText(TokenModel::stripPrefix(value, TokenModel::hexPrefix()));
+    ui->lineEdit_FRU->setText(TokenValue::hexadecimalDigits(value));
 }
 
 void SimplifiedFruTokenWidget::on_lineEdit_FRU_textEdited(const QString& p_sText)
@@ -92,7 +90,7 @@ void SimplifiedFruTokenWidget::loadValues(QStandardItem* token)
         // are kept for a save of the untouched field.
         const QString shown = ui->lineEdit_FRU->text();
         keepUnshownValue(ui->lineEdit_FRU, stored, shown,
-                         shown == TokenModel::stripPrefix(stored, TokenModel::hexPrefix()));
+                         shown == TokenValue::hexadecimalDigits(stored));
     }
 }
 

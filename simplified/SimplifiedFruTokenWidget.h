@@ -23,6 +23,7 @@ public:
     explicit SimplifiedFruTokenWidget(QWidget* parent = nullptr);
     ~SimplifiedFruTokenWidget() override;
 
+    /** Given by the factory as to every editor; this one needs none of the three. */
     void setFileName(QString fileName);
     void setPlatformName(QString platformName);
     void setAntiCloning(bool antiCloning);
@@ -41,9 +42,6 @@ private:
     void saveValues(QStandardItem* token);
 
     Ui_SimplifiedFruTokenWidget* ui;
-    QString m_fileName;
-    QString m_platformName;
-    bool m_antiCloning;
 };
 
 #endif // SIMPLIFIEDFRUTOKENWIDGET_H

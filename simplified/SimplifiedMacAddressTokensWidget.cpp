@@ -35,7 +35,6 @@ SimplifiedMacAddressTokensWidget::SimplifiedMacAddressTokensWidget(QWidget* pare
     installTokenHeader(ui->widget_TokenHeader);
     for (int index = 0; index < ByteCount; ++index)
         SimplifiedValueText::applyMask(byteField(index), QStringLiteral("HH;_"));
-    fileName.clear();
 }
 
 SimplifiedMacAddressTokensWidget::~SimplifiedMacAddressTokensWidget()
@@ -69,15 +68,15 @@ void SimplifiedMacAddressTokensWidget::setMacAddressType(SimplifiedMacAddressTok
 
 QString SimplifiedMacAddressTokensWidget::getMacAddress() const
 {
-    return tr("(h)%1%2%3%4%5%6")
-        .arg(byteText(ui->lineEdit_MacAddressByte1), byteText(ui->lineEdit_MacAddressByte2),
-             byteText(ui->lineEdit_MacAddressByte3), byteText(ui->lineEdit_MacAddressByte4),
-             byteText(ui->lineEdit_MacAddressByte5), byteText(ui->lineEdit_MacAddressByte6));
+    QString digits;
+    for (int index = 0; index < ByteCount; ++index)
+        digits += byteText(byteField(index));
+    return TokenValue::hexadecimal(digits);
 }
 
 void SimplifiedMacAddressTokensWidget::setMacAddress(QString value)
 {
-    const QString digits = TokenModel::stripPrefix(value, TokenModel::hexPrefix());
+    const QString digits = TokenValue::hexadecimalDigits(value);
     for (int index = 0; index < ByteCount; ++index)
         byteField(index)->setText(digits.mid(index * kByteDigits, kByteDigits));
 }
@@ -124,7 +123,7 @@ void SimplifiedMacAddressTokensWidget::loadValues(QStandardItem* token)
         // Digits beyond the six bytes, or characters the fields do not
         // take, are kept for a save of the untouched address.
         keepUnshownValue(this, stored, shownDigits(),
-                         shownDigits() == TokenModel::stripPrefix(stored, TokenModel::hexPrefix()));
+                         shownDigits() == TokenValue::hexadecimalDigits(stored));
     }
 }
 

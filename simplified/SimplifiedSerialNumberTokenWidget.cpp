@@ -19,13 +19,11 @@ SimplifiedSerialNumberTokenWidget::SimplifiedSerialNumberTokenWidget(QWidget* pa
     , SimplifiedTokenEditor([this](QStandardItem* token) { loadValues(token); },
                             [this](QStandardItem* token) { saveValues(token); })
     , ui(new Ui_SimplifiedSerialNumberTokenWidget)
-    , m_antiCloning(false)
 {
     ui->setupUi(this);
     installTokenHeader(ui->widget_TokenHeader);
     SimplifiedValueText::applyMask(ui->lineEdit_Imei, QStringLiteral("nnnnnnnnnnnnnnnn;_"));
     SimplifiedValueText::applyMask(ui->lineEdit_Serial, QStringLiteral("nnnnnnnnnnnnnnnnnnnn;_"));
-    m_fileName.clear();
 }
 
 SimplifiedSerialNumberTokenWidget::~SimplifiedSerialNumberTokenWidget()
@@ -36,27 +34,27 @@ SimplifiedSerialNumberTokenWidget::~SimplifiedSerialNumberTokenWidget()
 
 void SimplifiedSerialNumberTokenWidget::setFileName(QString fileName)
 {
-    m_fileName = fileName;
+    Q_UNUSED(fileName)
 }
 
 void SimplifiedSerialNumberTokenWidget::setPlatformName(QString platformName)
 {
-    m_platformName = platformName;
+    Q_UNUSED(platformName)
 }
 
 void SimplifiedSerialNumberTokenWidget::setAntiCloning(bool antiCloning)
 {
-    m_antiCloning = antiCloning;
+    Q_UNUSED(antiCloning)
 }
 
 QString SimplifiedSerialNumberTokenWidget::getImeiValue() const
 {
-    return tr("(s)%1").arg(ui->lineEdit_Imei->text());
+    return TokenValue::text(ui->lineEdit_Imei->text());
 }
 
 QString SimplifiedSerialNumberTokenWidget::getSerialValue() const
 {
-    return tr("(s)%1").arg(ui->lineEdit_Serial->text());
+    return TokenValue::text(ui->lineEdit_Serial->text());
 }
 
 void SimplifiedSerialNumberTokenWidget::setImeiValue(QString value)

@@ -24,6 +24,7 @@ public:
     explicit SimplifiedSerialNumberTokenWidget(QWidget* parent = nullptr);
     ~SimplifiedSerialNumberTokenWidget() override;
 
+    /** Given by the factory as to every editor; this one needs none of the three. */
     void setFileName(QString fileName);
     void setPlatformName(QString platformName);
     void setAntiCloning(bool antiCloning);
@@ -47,9 +48,6 @@ private:
     void saveValues(QStandardItem* token);
 
     Ui_SimplifiedSerialNumberTokenWidget* ui;
-    QString m_fileName;
-    QString m_platformName;
-    bool m_antiCloning;
 };
 
 #endif // SIMPLIFIEDSERIALNUMBERTOKENWIDGET_H

@@ -31,10 +31,6 @@ SimplifiedServiceTokensWidget::SimplifiedServiceTokensWidget(QWidget* parent)
     , ui(new Ui_SimplifiedServiceTokensWidget)
 {
     ui->setupUi(this);
-    fileName.clear();
-    platformName.clear();
-    policyFlagsFileName.clear();
-    policyFlagsVersion.clear();
     installTokenHeader(ui->widget_TokenHeader);
 }
 
@@ -92,7 +88,7 @@ bool SimplifiedServiceTokensWidget::openPolicyFlags(QString title, QString flags
     // Only bytes the converter vouches for are taken; a text that does not
     // convert opens the dialog on no flag at all.
     if (!flags.isEmpty())
-        HexBytes::copyInto(TokenModel::stripPrefix(flags, TokenModel::hexPrefix()), false, value,
+        HexBytes::copyInto(TokenValue::hexadecimalDigits(flags), false, value,
                            static_cast<int>(kPolicyFlagsSize));
 
     auto* dialog = new PolicyFlagsSelectionEditor(title, platformName, policyFlagsFileName, value, true, this);

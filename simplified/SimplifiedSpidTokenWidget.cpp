@@ -12,8 +12,6 @@ SimplifiedSpidTokenWidget::SimplifiedSpidTokenWidget(QWidget* parent)
 {
     // Building the form builds the composer, which reads the SPID map.
     ui->setupUi(this);
-    fileName.clear();
-    platformName.clear();
     installTokenHeader(ui->widget_TokenHeader);
 }
 

@@ -1,6 +1,6 @@
 #include "SimplifiedValueText.h"
 
-#include "TokenModel.h"
+#include "TokenValue.h"
 
 #include <QLineEdit>
 
@@ -8,8 +8,9 @@ namespace SimplifiedValueText {
 
 QString decodeCharacters(const QString& value)
 {
-    if (value.startsWith(TokenModel::hexPrefix())) {
-        QString digits = value.mid(TokenModel::hexPrefix().size());
+    const TokenValue stored = TokenValue::parse(value);
+    if (stored.is(TokenValue::Hexadecimal)) {
+        QString digits = stored.body();
         if (digits.size() % 2 != 0)
             digits.prepend(QLatin1Char('0'));
         QString result;
@@ -26,8 +27,8 @@ QString decodeCharacters(const QString& value)
         }
         return result;
     }
-    if (value.startsWith(TokenModel::textPrefix()))
-        return value.mid(TokenModel::textPrefix().size());
+    if (stored.is(TokenValue::Text))
+        return stored.body();
     return value;
 }
 

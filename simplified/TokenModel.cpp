@@ -6,17 +6,17 @@ namespace TokenModel {
 
 QString hexPrefix()
 {
-    return QStringLiteral("(h)");
+    return TokenValue::prefix(TokenValue::Hexadecimal);
 }
 
 QString textPrefix()
 {
-    return QStringLiteral("(s)");
+    return TokenValue::prefix(TokenValue::Text);
 }
 
 QString decimalPrefix()
 {
-    return QStringLiteral("(d)");
+    return TokenValue::prefix(TokenValue::Decimal);
 }
 
 QStandardItem* tokenNode(const QStandardItemModel* model)

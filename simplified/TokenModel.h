@@ -2,6 +2,7 @@
 #define TOKENMODEL_H
 
 #include "tavrin_export.h"
+#include "TokenValue.h"
 
 #include <QString>
 #include <Qt>
@@ -63,7 +64,7 @@ enum ItemRow : int {
     ItemDataValueRow = 6,
 };
 
-/** Value prefixes: hexadecimal bytes, plain text, decimal number. */
+/** Value prefixes: hexadecimal bytes, plain text, decimal number (see TokenValue). */
 TAVRIN_EXPORT QString hexPrefix();
 TAVRIN_EXPORT QString textPrefix();
 TAVRIN_EXPORT QString decimalPrefix();

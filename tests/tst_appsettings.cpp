@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 #include "BuildSettings.h"
+#include "MessageCapture.h"
 
 #include <QDir>
 #include <QSettings>
@@ -86,33 +87,6 @@ const QStringList kKeys = {
     "update/source",
 };
 
-// Collects every message written to the Qt message log while it lives.
-class MessageRecorder
-{
-public:
-    explicit MessageRecorder(QStringList* p_pkMessages)
-    {
-        s_messages = p_pkMessages;
-        m_previous = qInstallMessageHandler(record);
-    }
-    ~MessageRecorder()
-    {
-        qInstallMessageHandler(m_previous);
-        s_messages = nullptr;
-    }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& p_sText)
-    {
-        if (s_messages != nullptr)
-            s_messages->append(p_sText);
-    }
-
-    static QStringList* s_messages;
-    QtMessageHandler m_previous;
-};
-
-QStringList* MessageRecorder::s_messages = nullptr;
 
 } // namespace
 
@@ -403,11 +377,14 @@ void TestAppSettings::failedSaveWarnsWithoutSecrets()
 
     QStringList messages;
     {
-        MessageRecorder recorder(&messages);
-        AppSettings settings(kHsmPath);
-        settings.setProdPassword(QStringLiteral("topsecret"));
-        settings.setLocalKeyPassword(QStringLiteral("topsecret"));
-        settings.save();
+        MessageCapture capture;
+        {
+            AppSettings settings(kHsmPath);
+            settings.setProdPassword(QStringLiteral("topsecret"));
+            settings.setLocalKeyPassword(QStringLiteral("topsecret"));
+            settings.save();
+        }
+        messages = capture.messages();
     }
     QVERIFY(QDir(m_storeFile).removeRecursively());
 

@@ -1,10 +1,12 @@
 #include "CustomOemDataTokenWidget.h"
 #include "CustomTokenItem.h"
 #include "CustomTokenSubgroup.h"
+#include "HostileModels.h"
 #include "ModalDriver.h"
 #include "ModelSnapshot.h"
 #include "TokenModel.h"
 #include "TokenModelBuilder.h"
+#include "WidgetProbes.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -96,15 +98,8 @@ QStringList tabTexts(const QTabWidget* tabs)
     return texts;
 }
 
-void click(const QWidget* parent, const char* button)
-{
-    parent->findChild<QPushButton*>(QLatin1String(button))->click();
-}
-
-QLineEdit* field(const QWidget* parent, const char* name)
-{
-    return parent->findChild<QLineEdit*>(QLatin1String(name));
-}
+using WidgetProbes::click;
+using WidgetProbes::field;
 
 // Presses @p button of the message box that is shown, after @p before ran.
 ModalDriver::Answer answerBox(QMessageBox::StandardButton button, std::function<void()> before = nullptr)
@@ -163,10 +158,6 @@ private slots:
     void ownership();
     void hostileModels_data();
     void hostileModels();
-    void cleanupTestCase();
-
-private:
-    std::unique_ptr<CustomOemDataTokenWidget> m_hostileEditor;
 };
 
 void TestCustomOemData::newEditor()
@@ -749,41 +740,26 @@ void TestCustomOemData::ownership()
 }
 
 // One subgroup with one item: every node and cell of it is dropped in turn.
-std::unique_ptr<QStandardItemModel> smallFixture()
+QStandardItemModel* smallFixture()
 {
-    return TokenModelBuilder().subgroup(QStringLiteral("Only"), {QStringLiteral("(h)01")}).build();
+    return TokenModelBuilder().subgroup(QStringLiteral("Only"), {QStringLiteral("(h)01")}).buildRaw();
 }
 
 void TestCustomOemData::hostileModels_data()
 {
-    QTest::addColumn<int>("path"); // index into the small fixture's paths; -1 and -2 for the two below
-    QTest::addColumn<bool>("nodeDropped");
-    QTest::newRow("no model") << -2 << true;
-    QTest::newRow("top item without token") << -1 << true;
-    auto model = smallFixture();
-    const QList<TokenModelBuilder::NodePath> paths = TokenModelBuilder::paths(model.get());
-    for (int i = 0; i < paths.size(); ++i)
-        QTest::newRow(qPrintable(QStringLiteral("without %1").arg(paths[i].toString()))) << i << !paths[i].valueCell;
+    QTest::addColumn<HostileModel>("hostile");
+    for (const HostileModel& hostile :
+         HostileModel::variants(smallFixture, {HostileModel::NoModel, HostileModel::NoTokenNode}))
+        QTest::newRow(qPrintable(hostile.name)) << hostile;
 }
 
 void TestCustomOemData::hostileModels()
 {
-    QFETCH(int, path);
-    QFETCH(bool, nodeDropped);
-    std::unique_ptr<QStandardItemModel> model;
-    if (path == -1) {
-        model = std::make_unique<QStandardItemModel>();
-        model->appendRow(new QStandardItem(QStringLiteral("tokens")));
-    } else if (path >= 0) {
-        model = smallFixture();
-        QVERIFY(TokenModelBuilder::drop(model.get(), TokenModelBuilder::paths(model.get()).at(path)));
-    }
+    QFETCH(HostileModel, hostile);
+    const std::unique_ptr<QStandardItemModel> model(hostile.make(smallFixture));
+    const bool nodeDropped = hostile.nodeDropped;
 
-    // One editor serves every variant (a load starts from an empty tab widget),
-    // which keeps the run short under the sanitizers.
-    if (!m_hostileEditor)
-        m_hostileEditor = std::make_unique<CustomOemDataTokenWidget>();
-    CustomOemDataTokenWidget& editor = *m_hostileEditor;
+    CustomOemDataTokenWidget editor;
     editor.setModel(model.get());
     const ModelSnapshot before(model.get());
     editor.getModel(true);
@@ -813,11 +789,6 @@ void TestCustomOemData::hostileModels()
         QCOMPARE(items->child(items->rowCount() - 1, 0), item->getStandardItem());
     }
     editor.getModel(true);
-}
-
-void TestCustomOemData::cleanupTestCase()
-{
-    m_hostileEditor.reset();
 }
 
 QTEST_MAIN(TestCustomOemData)

@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "SubgroupFlagsEditor.h"
 #include "TokenFlagsEditor.h"
+#include "WidgetProbes.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,44 +14,21 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
 
-// What the tests do with a dialog of any of the five classes, whose
-// operations share names but not a base.
-struct DialogKind
-{
-    std::function<QDialog*(QWidget*, int)> make;
-    std::function<int(const QDialog*)> flagsValue;
-    std::function<void(QDialog*, int)> init;
-    std::function<void(QDialog*, int)> updateDisplay;
-    std::function<void(QDialog*, bool, int)> updateFromSelection;
-};
-
-template <class Dialog, typename Mask>
-DialogKind kindOf()
-{
-    return {[](QWidget* parent, int value) { return new Dialog(parent, value); },
-            [](const QDialog* d) { return static_cast<const Dialog*>(d)->getFlagsValue(); },
-            [](QDialog* d, int value) { static_cast<Dialog*>(d)->Init(value); },
-            [](QDialog* d, int value) { static_cast<Dialog*>(d)->updateDisplay(value); },
-            [](QDialog* d, bool set, int mask) {
-                static_cast<Dialog*>(d)->updateFlagsValueFromUserSelection(set, static_cast<Mask>(mask));
-            }};
-}
-
-DialogKind dialogKind(const QString& className)
+// Builds a dialog of the class named @p className; the five share their
+// operations through FlagWordDialog.
+FlagWordDialog* makeDialog(const QString& className, QWidget* parent, int value)
 {
     if (className == QLatin1String("TokenFlagsEditor"))
-        return kindOf<TokenFlagsEditor, TokenFlagsEditor::TOKEN_FLAG_BITS_VALUE>();
+        return new TokenFlagsEditor(parent, value);
     if (className == QLatin1String("DatagroupFlagsEditor"))
-        return kindOf<DatagroupFlagsEditor, DatagroupFlagsEditor::DATAGROUP_FLAG_BITS_VALUE>();
+        return new DatagroupFlagsEditor(parent, value);
     if (className == QLatin1String("SubgroupFlagsEditor"))
-        return kindOf<SubgroupFlagsEditor, SubgroupFlagsEditor::SUBGROUP_FLAG_BITS_VALUE>();
+        return new SubgroupFlagsEditor(parent, value);
     if (className == QLatin1String("DebugConfigurationFlagsEditor"))
-        return kindOf<DebugConfigurationFlagsEditor, DebugConfigurationFlagsEditor::DEBUG_CONFIG_FLAG_BITS_VALUE>();
-    return kindOf<GenericConfigurationFlagsEditor, GenericConfigurationFlagsEditor::GENERIC_CONFIG_FLAG_BITS_VALUE>();
+        return new DebugConfigurationFlagsEditor(parent, value);
+    return new GenericConfigurationFlagsEditor(parent, value);
 }
 
 // Check boxes of each class in mask order, with their masks.
@@ -83,8 +61,7 @@ QStringList tickedBoxes(const QDialog* dialog)
 
 QString fieldText(const QDialog* dialog)
 {
-    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_FlagsValue"));
-    return field != nullptr ? field->text() : QStringLiteral("<no field>");
+    return WidgetProbes::fieldTexts(dialog, {QStringLiteral("lineEdit_FlagsValue")}).first();
 }
 
 const QStringList kClasses = {"TokenFlagsEditor", "DatagroupFlagsEditor", "SubgroupFlagsEditor",
@@ -173,9 +150,8 @@ void TestFlagDialogs::runModally()
     QFETCH(bool, ok);
     QFETCH(int, expectedValue);
 
-    const DialogKind kind = dialogKind(className);
     QWidget parent;
-    QDialog* dialog = kind.make(&parent, value);
+    FlagWordDialog* dialog = makeDialog(className, &parent, value);
     QCOMPARE(dialog->parent(), &parent);
     QCOMPARE(fieldText(dialog), QString::number(value));
     QCOMPARE(tickedBoxes(dialog), tickedAtStart);
@@ -195,7 +171,7 @@ void TestFlagDialogs::runModally()
     });
     const int result = dialog->exec();
     // The value is read right after exec(), as every caller does.
-    const int flags = kind.flagsValue(dialog);
+    const int flags = dialog->getFlagsValue();
     delete dialog;
 
     QVERIFY(driver.unexpected().isEmpty());
@@ -269,7 +245,7 @@ void TestFlagDialogs::form()
     QFETCH(QStringList, emptyLabels);
     QFETCH(int, alignment);
 
-    QScopedPointer<QDialog> dialog(dialogKind(className).make(nullptr, 0));
+    QScopedPointer<QDialog> dialog(makeDialog(className, nullptr, 0));
     QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), className);
     QCOMPARE(dialog->objectName(), className);
     QCOMPARE(dialog->windowTitle(), title);
@@ -340,9 +316,8 @@ void TestFlagDialogs::initShowsWithoutStoring_data()
 void TestFlagDialogs::initShowsWithoutStoring()
 {
     QFETCH(QString, className);
-    const DialogKind kind = dialogKind(className);
     const auto boxes = boxesOf(className);
-    QScopedPointer<QDialog> dialog(kind.make(nullptr, 0));
+    QScopedPointer<FlagWordDialog> dialog(makeDialog(className, nullptr, 0));
 
     // The first and the last box ticked, with a bit that no box covers.
     const int value = boxes.first().second | boxes.last().second | 0x1000;
@@ -350,20 +325,20 @@ void TestFlagDialogs::initShowsWithoutStoring()
     if (boxes.size() > 1)
         expected << boxes.last().first;
 
-    kind.init(dialog.data(), value);
+    dialog->Init(value);
     QCOMPARE(tickedBoxes(dialog.data()), expected);
     QCOMPARE(fieldText(dialog.data()), QString::number(value));
-    QCOMPARE(kind.flagsValue(dialog.data()), 0);
+    QCOMPARE(dialog->getFlagsValue(), 0);
 
-    kind.updateDisplay(dialog.data(), 0);
+    dialog->updateDisplay(0);
     QCOMPARE(tickedBoxes(dialog.data()), QStringList());
     QCOMPARE(fieldText(dialog.data()), QStringLiteral("0"));
 
     // Setting a mask directly changes the field only.
-    kind.updateFromSelection(dialog.data(), true, boxes.last().second);
+    dialog->updateFlagsValueFromUserSelection(true, boxes.last().second);
     QCOMPARE(tickedBoxes(dialog.data()), QStringList());
     QCOMPARE(fieldText(dialog.data()), QString::number(boxes.last().second));
-    QCOMPARE(kind.flagsValue(dialog.data()), 0);
+    QCOMPARE(dialog->getFlagsValue(), 0);
 }
 
 QTEST_MAIN(TestFlagDialogs)

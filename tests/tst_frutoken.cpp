@@ -1,6 +1,4 @@
-#include "ModelSnapshot.h"
 #include "SimplifiedFruTokenWidget.h"
-#include "TokenModel.h"
 #include "TokenModelBuilder.h"
 
 #include <QLineEdit>
@@ -9,7 +7,6 @@
 
 namespace {
 
-const QString kFruCell = QStringLiteral("0,0/0,0/9,0/8,0/0,0/7,0/0,0/6,1");
 const QString kTwentyDigits = QStringLiteral("11121131110000000000");
 
 QStandardItemModel* fruToken(const QString& value)
@@ -84,18 +81,11 @@ void TestFruToken::loadThenSave()
     QCOMPARE(background(fruEdit(&editor)), defaultBackground);
     QCOMPARE(editor.getLifetime(), QStringLiteral("24"));
 
-    const ModelSnapshot before(model);
-    editor.getModel(true);
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
-
+    // What an edit saves is in the robustness table; here a load after the
+    // save shows the saved value again.
     fruEdit(&editor)->setText(QStringLiteral("0123456789ab"));
     QCOMPARE(editor.getModel(false), model);
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
     QCOMPARE(editor.getModel(true), model);
-    QCOMPARE(before.changedCells(ModelSnapshot(model)), QStringList{kFruCell});
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 0))),
-             QStringLiteral("(h)0123456789ab"));
-
     editor.setFruValue(QStringLiteral("(h)ff"));
     editor.updateData(false);
     QCOMPARE(fruEdit(&editor)->text(), QStringLiteral("0123456789ab"));

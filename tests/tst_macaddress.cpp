@@ -2,6 +2,7 @@
 #include "SimplifiedMacAddressTokensWidget.h"
 #include "TokenModel.h"
 #include "TokenModelBuilder.h"
+#include "WidgetProbes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,17 +19,16 @@ QStandardItemModel* macToken(const QString& value)
     return TokenModelBuilder().subgroup(QStringLiteral("mac"), {value}).buildRaw();
 }
 
-QLineEdit* byteField(QWidget* editor, int n)
+QLineEdit* byteField(const QWidget* editor, int n)
 {
-    return editor->findChild<QLineEdit*>(QStringLiteral("lineEdit_MacAddressByte%1").arg(n));
+    return WidgetProbes::field(editor, QStringLiteral("lineEdit_MacAddressByte%1").arg(n));
 }
 
-QStringList fieldTexts(QWidget* editor)
+QStringList fieldTexts(const QWidget* editor)
 {
-    QStringList texts;
-    for (int n = 1; n <= 6; ++n)
-        texts << byteField(editor, n)->text();
-    return texts;
+    return WidgetProbes::fieldTexts(editor, {"lineEdit_MacAddressByte1", "lineEdit_MacAddressByte2",
+                                             "lineEdit_MacAddressByte3", "lineEdit_MacAddressByte4",
+                                             "lineEdit_MacAddressByte5", "lineEdit_MacAddressByte6"});
 }
 
 } // namespace
@@ -121,17 +121,12 @@ void TestMacAddress::loadThenSave()
     editor.setModel(model);
     QCOMPARE(fieldTexts(&editor), (QStringList{"00", "1a", "2b", "3c", "4d", "5e"}));
 
-    const ModelSnapshot before(model);
-    editor.getModel(true);
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
-
-    // The user shortens byte 2 to one digit: it is still written as a byte.
+    // updateData(true) is a save as getModel(true) is (what a save writes is
+    // in the robustness table).
     byteField(&editor, 2)->setText(QStringLiteral("B"));
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
+    const ModelSnapshot before(model);
     editor.updateData(true);
     QCOMPARE(before.changedCells(ModelSnapshot(model)), QStringList{kMacCell});
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 0))),
-             QStringLiteral("(h)000B2b3c4d5e"));
 }
 
 void TestMacAddress::typingMovesOn()

@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "PolicyFlagsSelectionEditor.h"
 
 #include <QComboBox>
@@ -11,17 +12,6 @@
 #include <cstring>
 
 namespace {
-
-QStringList g_warnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_warnings << message;
-    else if (g_previousHandler != nullptr)
-        g_previousHandler(type, context, message);
-}
 
 // Each entry of the flag choice as "name|bit|description|message type|message text".
 QStringList entries(const PolicyFlagsSelectionEditor& dialog)
@@ -66,7 +56,6 @@ class TestPolicyFlagsCatalogue : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init();
     void loading_data();
     void loading();
     void location_data();
@@ -78,7 +67,6 @@ private:
 
 void TestPolicyFlagsCatalogue::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(collectWarnings);
     // Lower-casing of platform names must not follow the locale.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
@@ -101,13 +89,7 @@ void TestPolicyFlagsCatalogue::initTestCase()
 
 void TestPolicyFlagsCatalogue::cleanupTestCase()
 {
-    qInstallMessageHandler(g_previousHandler);
     QLocale::setDefault(QLocale::c());
-}
-
-void TestPolicyFlagsCatalogue::init()
-{
-    g_warnings.clear();
 }
 
 void TestPolicyFlagsCatalogue::loading_data()
@@ -169,11 +151,13 @@ void TestPolicyFlagsCatalogue::loading()
     QFETCH(QString, version);
 
     qApp->setProperty("APP_SECU_TOKEN_PATH", QStringLiteral(TAVRIN_TEST_DATA_DIR "/policyflags"));
+    MessageCapture capture(QtWarningMsg);
     PolicyFlagsSelectionEditor dialog(QString(), QStringLiteral("ignored"), file, kNoFlags, true, nullptr);
 
-    QCOMPARE(g_warnings.size(), warnings.size());
+    const QStringList logged = capture.warnings();
+    QCOMPARE(logged.size(), warnings.size());
     for (int i = 0; i < warnings.size(); ++i)
-        QVERIFY2(QRegularExpression(warnings.at(i)).match(g_warnings.at(i)).hasMatch(), qPrintable(g_warnings.at(i)));
+        QVERIFY2(QRegularExpression(warnings.at(i)).match(logged.at(i)).hasMatch(), qPrintable(logged.at(i)));
     QCOMPARE(::entries(dialog), entries);
     QCOMPARE(dialog.version, version);
 }
@@ -213,7 +197,7 @@ void TestPolicyFlagsCatalogue::location()
 
     // Both value pointer types of each constructor pair behave alike.
     for (int variant = 0; variant < 2; ++variant) {
-        g_warnings.clear();
+        MessageCapture capture(QtWarningMsg);
         PolicyFlagsSelectionEditor* dialog = nullptr;
         if (byFileName)
             dialog = variant == 0 ? new PolicyFlagsSelectionEditor(QString(), platform, fileName, value, true, nullptr)
@@ -225,7 +209,7 @@ void TestPolicyFlagsCatalogue::location()
         QScopedPointer<PolicyFlagsSelectionEditor> owner(dialog);
 
         QCOMPARE(dialog->version, version);
-        QCOMPARE(g_warnings, version.isEmpty() ? QStringList{kOpenWarning} : QStringList());
+        QCOMPARE(capture.warnings(), version.isEmpty() ? QStringList{kOpenWarning} : QStringList());
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(dialog->policyFlags), 16),
                  QByteArray(reinterpret_cast<const char*>(value), 16));
     }

@@ -2,14 +2,15 @@
 // cell of its fixture removed in turn) and the untouched round trip.
 
 #include "EditorCases.h"
+#include "HostileModels.h"
 #include "ModalDriver.h"
 #include "ModelSnapshot.h"
-#include "TokenModelBuilder.h"
 
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(EditorCase)
@@ -23,31 +24,27 @@ private slots:
     void hostileModels();
     void untouchedRoundTrip_data();
     void untouchedRoundTrip();
+    void editThenSave_data();
+    void editThenSave();
 };
 
 void TestRobustness::hostileModels_data()
 {
     QTest::addColumn<EditorCase>("editor");
-    QTest::addColumn<int>("drop"); // index into the fixture's paths; -1: no token node at all
+    QTest::addColumn<HostileModel>("hostile");
     for (const EditorCase& editor : editorCases()) {
-        QTest::addRow("%s, no token node", qPrintable(editor.name)) << editor << -1;
-        std::unique_ptr<QStandardItemModel> model(editor.fixture());
-        const QList<TokenModelBuilder::NodePath> paths = TokenModelBuilder::paths(model.get());
-        for (int i = 0; i < paths.size(); ++i)
-            QTest::addRow("%s, without %s", qPrintable(editor.name), qPrintable(paths[i].toString())) << editor << i;
+        for (const HostileModel& hostile : HostileModel::variants(editor.fixture, {HostileModel::NoTokenNode}))
+            QTest::addRow("%s, %s", qPrintable(editor.name), qPrintable(hostile.name)) << editor << hostile;
     }
 }
 
 void TestRobustness::hostileModels()
 {
     QFETCH(EditorCase, editor);
-    QFETCH(int, drop);
+    QFETCH(HostileModel, hostile);
 
-    QPointer<QStandardItemModel> model = editor.fixture();
-    if (drop < 0)
-        model->item(0, 0)->removeRows(0, model->item(0, 0)->rowCount());
-    else
-        QVERIFY(TokenModelBuilder::drop(model, TokenModelBuilder::paths(model).at(drop)));
+    QPointer<QStandardItemModel> model = hostile.make(editor.fixture);
+    QVERIFY(model != nullptr);
     const ModelSnapshot before(model);
 
     ModalDriver driver;
@@ -63,6 +60,42 @@ void TestRobustness::hostileModels()
     delete model.data();
 }
 
+namespace {
+
+// Opens @p editor on a fresh fixture, lets @p edit work on it, saves, and
+// checks that exactly the round trip's rewrites and @p written changed,
+// holding the texts @p written gives.
+void checkSave(const EditorCase& editor, const std::function<void(QWidget*)>& edit,
+               const QMap<QString, QString>& written)
+{
+    QStandardItemModel* model = editor.fixture();
+    const ModelSnapshot before(model);
+    ModalDriver driver;
+    std::unique_ptr<QWidget> widget(editor.open(model));
+    if (edit) {
+        edit(widget.get());
+        // Nothing is written before the host asks for the token.
+        QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
+    }
+    editor.save(widget.get());
+    const ModelSnapshot after(model);
+    QStringList changed = before.changedCells(after);
+    QStringList expected = editor.roundTripRewrites + written.keys();
+    changed.sort();
+    expected.sort();
+    if (changed != expected)
+        qWarning().noquote() << before.diff(after).join(QLatin1Char('\n'));
+    QCOMPARE(changed, expected);
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        QCOMPARE(after.text(it.key()), it.value());
+    QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1Char(','))));
+    widget.reset();
+    if (!editor.ownsModel)
+        delete model;
+}
+
+} // namespace
+
 void TestRobustness::untouchedRoundTrip_data()
 {
     QTest::addColumn<EditorCase>("editor");
@@ -73,22 +106,22 @@ void TestRobustness::untouchedRoundTrip_data()
 void TestRobustness::untouchedRoundTrip()
 {
     QFETCH(EditorCase, editor);
+    checkSave(editor, nullptr, {});
+}
 
-    QStandardItemModel* model = editor.fixture();
-    const ModelSnapshot before(model);
-    ModalDriver driver;
-    std::unique_ptr<QWidget> widget(editor.open(model));
-    editor.save(widget.get());
-    QStringList changed = before.changedCells(ModelSnapshot(model));
-    QStringList expected = editor.roundTripRewrites;
-    changed.sort();
-    expected.sort();
-    if (changed != expected)
-        qWarning().noquote() << before.diff(ModelSnapshot(model)).join(QLatin1Char('\n'));
-    QCOMPARE(changed, expected);
-    widget.reset();
-    if (!editor.ownsModel)
-        delete model;
+void TestRobustness::editThenSave_data()
+{
+    QTest::addColumn<EditorCase>("editor");
+    for (const EditorCase& editor : editorCases()) {
+        if (editor.edit)
+            QTest::newRow(qPrintable(editor.name)) << editor;
+    }
+}
+
+void TestRobustness::editThenSave()
+{
+    QFETCH(EditorCase, editor);
+    checkSave(editor, editor.edit, editor.editedCells);
 }
 
 QTEST_MAIN(TestRobustness)

@@ -1,3 +1,4 @@
+#include "HostileModels.h"
 #include "ModelSnapshot.h"
 #include "SimplifiedSerialNumberTokenWidget.h"
 #include "TokenModel.h"
@@ -82,44 +83,36 @@ void TestSerialNumber::loadThenSave()
     QCOMPARE(edit(&editor, "lineEdit_Serial")->text(), QStringLiteral("SN123456789012345678"));
     QCOMPARE(editor.getLifetime(), QStringLiteral("24"));
 
+    // An untouched serial number too long for its field is written back
+    // as stored (the robustness table's rows); once the user edits it, the
+    // field's text is what is saved.
     const ModelSnapshot before(model);
-    edit(&editor, "lineEdit_Imei")->setText(QStringLiteral("490154203237518"));
-    QCOMPARE(editor.getModel(false), model);
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList()); // no save without asking
-
-    QCOMPARE(editor.getModel(true), model);
-    // The header rewrites its fields as they are; the edited IMEI changes,
-    // and the serial number, too long for its field but untouched, is
-    // written back as it was stored rather than cut.
-    QCOMPARE(before.changedCells(ModelSnapshot(model)), QStringList{kImeiCell});
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 0))),
-             QStringLiteral("(s)490154203237518"));
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 1, 0))),
-             QStringLiteral("(s)SN1234567890123456789"));
-
-    // Once the user edits it, the field's text is what is saved.
     edit(&editor, "lineEdit_Serial")->setText(QStringLiteral("SN1"));
-    editor.getModel(true);
+    QCOMPARE(editor.getModel(true), model);
+    // The IMEI, stored as character codes, is written in its text form.
     QCOMPARE(before.changedCells(ModelSnapshot(model)), (QStringList{kImeiCell, kSerialCell}));
+    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 0))),
+             QStringLiteral("(s)35"));
     QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 1, 0))),
              QStringLiteral("(s)SN1"));
 }
 
+QStandardItemModel* smallSerialToken()
+{
+    return serialToken(QStringLiteral("(s)1"), QStringLiteral("(s)2"));
+}
+
 void TestSerialNumber::missingNodes_data()
 {
-    QTest::addColumn<int>("drop");
-    auto model = std::unique_ptr<QStandardItemModel>(serialToken(QStringLiteral("(s)1"), QStringLiteral("(s)2")));
-    const QList<TokenModelBuilder::NodePath> paths = TokenModelBuilder::paths(model.get());
-    for (int i = 0; i < paths.size(); ++i)
-        QTest::addRow("without %s", qPrintable(paths[i].toString())) << i;
+    QTest::addColumn<HostileModel>("hostile");
+    for (const HostileModel& hostile : HostileModel::variants(smallSerialToken, {}))
+        QTest::newRow(qPrintable(hostile.name)) << hostile;
 }
 
 void TestSerialNumber::missingNodes()
 {
-    QFETCH(int, drop);
-    QStandardItemModel* model = serialToken(QStringLiteral("(s)1"), QStringLiteral("(s)2"));
-    const TokenModelBuilder::NodePath path = TokenModelBuilder::paths(model).at(drop);
-    QVERIFY(TokenModelBuilder::drop(model, path));
+    QFETCH(HostileModel, hostile);
+    QStandardItemModel* model = hostile.make(smallSerialToken);
 
     SimplifiedSerialNumberTokenWidget editor;
     editor.setModel(model);
@@ -130,8 +123,7 @@ void TestSerialNumber::missingNodes()
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
 
     // The serial number still loads when only the IMEI's value cell is gone.
-    const QString dropped = path.toString();
-    if (dropped == QLatin1String("T/9/8/0/7/0/6:value"))
+    if (hostile.name == QLatin1String("without T/9/8/0/7/0/6:value"))
         QCOMPARE(edit(&editor, "lineEdit_Serial")->text(), QStringLiteral("2"));
 }
 

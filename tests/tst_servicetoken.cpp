@@ -3,8 +3,10 @@
 #include "ModelSnapshot.h"
 #include "PolicyFlagsSelectionEditor.h"
 #include "SimplifiedServiceTokensWidget.h"
+#include "TestKeys.h"
 #include "TokenModel.h"
 #include "TokenModelBuilder.h"
+#include "WidgetProbes.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -18,17 +20,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rsa.h>
-
 #include <memory>
 
 namespace {
 
 const QString kZeros = QString(32, QLatin1Char('0'));
-const QString kVersionCell = QStringLiteral("0,0/0,0/9,0/7,1");
 
 // The "data_value" cell of item @p item of subgroup @p subgroup.
 QString valueCell(int subgroup, int item)
@@ -49,22 +45,12 @@ QStandardItemModel* serviceToken(int flagItems = 2, int keyItems = 4)
         .buildRaw();
 }
 
-QLineEdit* field(QWidget* editor, const QString& name)
-{
-    return editor->findChild<QLineEdit*>(name);
-}
+using WidgetProbes::click;
+using WidgetProbes::field;
 
-QStringList fieldTexts(QWidget* editor)
+QStringList fieldTexts(const QWidget* editor)
 {
-    QStringList texts;
-    for (const QString& name : kFieldNames)
-        texts << field(editor, name)->text();
-    return texts;
-}
-
-void click(QWidget* editor, const char* button)
-{
-    editor->findChild<QPushButton*>(QLatin1String(button))->click();
+    return WidgetProbes::fieldTexts(editor, kFieldNames);
 }
 
 QString versionIn(QStandardItemModel* model)
@@ -81,24 +67,6 @@ QStringList listedFlags(QWidget* dialog)
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         rows << list->topLevelItem(i)->text(0) + QLatin1Char(' ') + list->topLevelItem(i)->text(1);
     return rows;
-}
-
-QByteArray publicKeyPem()
-{
-    EVP_PKEY* key = EVP_RSA_gen(1024);
-    if (key == nullptr)
-        return QByteArray();
-    QByteArray pem;
-    if (BIO* bio = BIO_new(BIO_s_mem())) {
-        if (PEM_write_bio_PUBKEY(bio, key) == 1) {
-            char* data = nullptr;
-            const long length = BIO_get_mem_data(bio, &data);
-            pem = QByteArray(data, static_cast<int>(length));
-        }
-        BIO_free_all(bio);
-    }
-    EVP_PKEY_free(key);
-    return pem;
 }
 
 } // namespace
@@ -132,19 +100,13 @@ void TestServiceToken::initTestCase()
     QVERIFY(m_dir.isValid());
 
     // A key in a file whose name is not ASCII.
-    const QByteArray pem = publicKeyPem();
-    QVERIFY(pem.startsWith("-----BEGIN PUBLIC KEY-----"));
+    const TestKey key;
+    QVERIFY(key.publicPem().startsWith("-----BEGIN PUBLIC KEY-----"));
     m_keyFile = m_dir.filePath(QStringLiteral("cl\u00e9_\u043a\u043b\u044e\u0447.pem"));
-    QFile key(m_keyFile);
-    QVERIFY(key.open(QIODevice::WriteOnly));
-    key.write(pem);
-    key.close();
+    QVERIFY(TestKey::writeFile(m_keyFile, key.publicPem()));
 
     m_notAKeyFile = m_dir.filePath(QStringLiteral("notes.pem"));
-    QFile notes(m_notAKeyFile);
-    QVERIFY(notes.open(QIODevice::WriteOnly));
-    notes.write("not a key\n");
-    notes.close();
+    QVERIFY(TestKey::writeFile(m_notAKeyFile, "not a key\n"));
 
     // A socket is a file that exists but that nobody, root included, can open.
     m_socketFile = m_dir.filePath(QStringLiteral("key.sock"));
@@ -165,20 +127,12 @@ void TestServiceToken::loadThenSave()
     QCOMPARE(fieldTexts(&editor), kStored); // shown as stored, prefixes included
     QCOMPARE(editor.getLifetime(), QStringLiteral("24"));
 
-    const ModelSnapshot before(model);
-    editor.getModel(true);
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
-
-    // Typed texts are written exactly as typed, with or without a prefix.
-    field(&editor, "lineEdit_PolicyClearFlags")->setText(QStringLiteral("(H)01"));
+    // updateModelFromUi() saves as getModel(true) does (what a save writes
+    // is in the robustness table).
     editor.setKeyIndex3(QStringLiteral("c0ffee"));
-    QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
+    const ModelSnapshot before(model);
     editor.updateModelFromUi();
-    QCOMPARE(before.changedCells(ModelSnapshot(model)), (QStringList{valueCell(0, 1), valueCell(1, 2)}));
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 0, 1))),
-             QStringLiteral("(H)01"));
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(TokenModel::tokenNode(model), 1, 2))),
-             QStringLiteral("c0ffee"));
+    QCOMPARE(before.changedCells(ModelSnapshot(model)), QStringList{valueCell(1, 2)});
 }
 
 void TestServiceToken::partialLayouts_data()
@@ -298,7 +252,7 @@ void TestServiceToken::policyFlagDialog()
         automatic = modal->findChild<QRadioButton*>(QStringLiteral("radioButton_Automatic"))->isChecked();
         parent = modal->parentWidget();
     });
-    click(&editor, qPrintable(button));
+    click(&editor, button);
     QVERIFY(driver.waitUntilAnswered());
     QCOMPARE(driver.unexpected(), QStringList());
 

@@ -40,7 +40,7 @@ class TestSpidToken : public QObject
 private slots:
     void keepSelection_data();
     void keepSelection();
-    void saveWritesHeaderAndIdentifiers();
+    void noSaveWithoutAsking();
     void missingDatagroup();
     void identifierAccessors();
 };
@@ -65,22 +65,17 @@ void TestSpidToken::keepSelection()
     QCOMPARE(editor->findChild<QComboBox*>(QStringLiteral("comboBox_VendorID"))->currentIndex() >= 0, keep);
 }
 
-void TestSpidToken::saveWritesHeaderAndIdentifiers()
+void TestSpidToken::noSaveWithoutAsking()
 {
     QStandardItemModel* model = spidToken();
     std::unique_ptr<SimplifiedSpidTokenWidget> editor(openThroughFactory(model, true));
     const ModelSnapshot before(model);
 
+    // What a save writes is in the robustness table; getModel(false) writes nothing.
     editor->setCustomerID(QStringLiteral("0x0102"));
     editor->setLifetime(QStringLiteral("96"));
     QCOMPARE(editor->getModel(false), model);
     QCOMPARE(before.diff(ModelSnapshot(model)), QStringList());
-
-    QCOMPARE(editor->getModel(true), model);
-    QCOMPARE(before.changedCells(ModelSnapshot(model)),
-             (QStringList{QStringLiteral("0,0/0,0/6,1"), QStringLiteral("0,0/0,0/9,0/8,0/1,0/7,0/0,0/6,1")}));
-    QStandardItem* token = TokenModel::tokenNode(model);
-    QCOMPARE(TokenModel::text(TokenModel::dataValueCell(TokenModel::item(token, 1, 0))), QStringLiteral("(h)0102"));
 }
 
 void TestSpidToken::missingDatagroup()

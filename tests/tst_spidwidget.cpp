@@ -1,6 +1,7 @@
 #include "ModalDriver.h"
 #include "ModelSnapshot.h"
 #include "SPIDWidget.h"
+#include "WidgetProbes.h"
 #include "TokenModel.h"
 #include "TokenModelBuilder.h"
 
@@ -28,7 +29,7 @@ QComboBox* combo(const SPIDWidget& w, const QString& id)
 
 QLineEdit* field(const SPIDWidget& w, const QString& id)
 {
-    return w.findChild<QLineEdit*>(QStringLiteral("lineEdit_") + id);
+    return WidgetProbes::field(&w, QStringLiteral("lineEdit_") + id);
 }
 
 QString total(const SPIDWidget& w)

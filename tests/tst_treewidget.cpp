@@ -1,3 +1,4 @@
+#include "HostileModels.h"
 #include "ModelSnapshot.h"
 #include "TokenModel.h"
 #include "TokenModelBuilder.h"
@@ -12,6 +13,16 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// A token with one subgroup holding one item.
+QStandardItemModel* treeFixture()
+{
+    return TokenModelBuilder().subgroup(QStringLiteral("sg"), {QStringLiteral("(h)01")}).buildRaw();
+}
+
+} // namespace
 
 class TestTreeWidget : public QObject
 {
@@ -132,32 +143,18 @@ void TestTreeWidget::destroyingLeavesModelAlone()
 
 void TestTreeWidget::hostileModels_data()
 {
-    QTest::addColumn<int>("drop"); // index into the fixture's paths; -1 for the special cases below
-    QTest::addColumn<int>("special");
-
-    QTest::newRow("null model") << -1 << 0;
-    QTest::newRow("empty model") << -1 << 1;
-    QTest::newRow("top item without child") << -1 << 2;
-    auto model = TokenModelBuilder().subgroup(QStringLiteral("sg"), {QStringLiteral("(h)01")}).build();
-    const QList<TokenModelBuilder::NodePath> paths = TokenModelBuilder::paths(model.get());
-    for (int i = 0; i < paths.size(); ++i)
-        QTest::addRow("without %s", qPrintable(paths[i].toString())) << i << -1;
+    QTest::addColumn<HostileModel>("hostile");
+    for (const HostileModel& hostile :
+         HostileModel::variants(treeFixture, {HostileModel::NoModel, HostileModel::EmptyModel,
+                                              HostileModel::NoTokenNode}))
+        QTest::newRow(qPrintable(hostile.name)) << hostile;
 }
 
 void TestTreeWidget::hostileModels()
 {
-    QFETCH(int, drop);
-    QFETCH(int, special);
+    QFETCH(HostileModel, hostile);
 
-    std::unique_ptr<QStandardItemModel> model;
-    if (special != 0)
-        model = TokenModelBuilder().subgroup(QStringLiteral("sg"), {QStringLiteral("(h)01")}).build();
-    if (special == 1)
-        model->clear();
-    if (special == 2)
-        model->item(0, 0)->removeRows(0, model->item(0, 0)->rowCount());
-    if (drop >= 0)
-        QVERIFY(TokenModelBuilder::drop(model.get(), TokenModelBuilder::paths(model.get()).at(drop)));
+    const std::unique_ptr<QStandardItemModel> model(hostile.make(treeFixture));
 
     TreeWidget tree;
     tree.setModelToTreeView(model.get());

@@ -1,8 +1,10 @@
 #include "FieldEditor.h"
 #include "KeyHashHelper.h"
+#include "MessageCapture.h"
 #include "ModalDriver.h"
 #include "ModelSnapshot.h"
 #include "TokenModel.h"
+#include "TestKeys.h"
 #include "TokenModelBuilder.h"
 #include "TreeWidget.h"
 
@@ -21,36 +23,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <openssl/bio.h>
-#include <openssl/bn.h>
-#include <openssl/pem.h>
-#include <openssl/rsa.h>
-
-#include <iostream>
 #include <memory>
-#include <sstream>
 
 namespace {
-
-// Collects what is written to std::cout while it lives.
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-        : m_previous(std::cout.rdbuf(m_buffer.rdbuf()))
-    {
-    }
-    ~StdoutCapture() { std::cout.rdbuf(m_previous); }
-
-    QStringList lines() const
-    {
-        return QString::fromStdString(m_buffer.str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    std::ostringstream m_buffer;
-    std::streambuf* m_previous;
-};
 
 // The roles the host puts on a value cell that the tree editor edits.
 struct Roles {
@@ -116,7 +91,7 @@ QModelIndex shownIndex(TreeWidget& tree, const QStandardItem* cell)
 // Double-clicks @p cell through the view's signal; returns the trace lines.
 QStringList doubleClick(TreeWidget& tree, const QStandardItem* cell)
 {
-    StdoutCapture capture;
+    StdoutCapture capture(StdoutCapture::StandardStreamOnly);
     emit tree.getTreeView()->doubleClicked(shownIndex(tree, cell));
     return capture.lines();
 }
@@ -145,40 +120,12 @@ struct Fixture {
 
 QByteArray hexBytes(const QString& text)
 {
-    return QByteArray::fromHex(TokenModel::stripPrefix(text, TokenModel::hexPrefix()).toLatin1());
+    return QByteArray::fromHex(TokenValue::hexadecimalDigits(text).toLatin1());
 }
 
 QString hexText(const QByteArray& bytes)
 {
-    return TokenModel::hexPrefix() + QString::fromLatin1(bytes.toHex());
-}
-
-// An RSA public key file made in the test.
-QByteArray publicKeyPem(RSA* key)
-{
-    BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_RSA_PUBKEY(bio, key);
-    char* data = nullptr;
-    const long length = BIO_get_mem_data(bio, &data);
-    QByteArray pem(data, static_cast<int>(length));
-    BIO_free_all(bio);
-    return pem;
-}
-
-RSA* generateKey()
-{
-    RSA* key = RSA_new();
-    BIGNUM* exponent = BN_new();
-    BN_set_word(exponent, RSA_F4);
-    RSA_generate_key_ex(key, 1024, exponent, nullptr);
-    BN_free(exponent);
-    return key;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return TokenValue::hexadecimal(QString::fromLatin1(bytes.toHex()));
 }
 
 } // namespace
@@ -189,7 +136,6 @@ class TestTreeWidgetEditing : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void dispatch_data();
     void dispatch();
     void ignoredIndexes_data();
@@ -212,8 +158,8 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    RSA* m_key1 = nullptr;
-    RSA* m_key2 = nullptr;
+    TestKey m_key1;
+    TestKey m_key2;
     QString m_key1Path;
     QString m_key2Path;
 };
@@ -223,18 +169,11 @@ void TestTreeWidgetEditing::initTestCase()
     // Catalogue "abc.xml", version "1.2": flags A (3), B (0) and C (10).
     qApp->setProperty("APP_SECU_TOKEN_PATH", QStringLiteral(TAVRIN_TEST_DATA_DIR "/policyflags"));
     QVERIFY(m_dir.isValid());
-    m_key1 = generateKey();
-    m_key2 = generateKey();
+    QVERIFY(m_key1.isValid() && m_key2.isValid());
     m_key1Path = m_dir.filePath(QStringLiteral("key1.pem"));
     m_key2Path = m_dir.filePath(QStringLiteral("key2.pem"));
-    QVERIFY(writeFile(m_key1Path, publicKeyPem(m_key1)));
-    QVERIFY(writeFile(m_key2Path, publicKeyPem(m_key2)));
-}
-
-void TestTreeWidgetEditing::cleanupTestCase()
-{
-    RSA_free(m_key1);
-    RSA_free(m_key2);
+    QVERIFY(TestKey::writeFile(m_key1Path, m_key1.publicPem()));
+    QVERIFY(TestKey::writeFile(m_key2Path, m_key2.publicPem()));
 }
 
 void TestTreeWidgetEditing::dispatch_data()
@@ -346,7 +285,7 @@ void TestTreeWidgetEditing::ignoredIndexes()
     const ModelSnapshot before(f.model.get());
 
     ModalDriver driver;
-    StdoutCapture capture;
+    StdoutCapture capture(StdoutCapture::StandardStreamOnly);
     emit f.tree.getTreeView()->doubleClicked(index);
     QCOMPARE(capture.lines(), QStringList());
     QCOMPARE(driver.unexpected(), QStringList());
@@ -721,7 +660,7 @@ void TestTreeWidgetEditing::fileMode()
     Fixture f(m_dir.filePath(QStringLiteral("old/previous.bin")));
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("old")));
     const QString chosen = m_dir.filePath(QStringLiteral("chosen.bin"));
-    QVERIFY(writeFile(chosen, "x"));
+    QVERIFY(TestKey::writeFile(chosen, "x"));
     QStandardItem* cell = f.itemValue();
     const QString before = cell->text();
     Roles roles{QStringLiteral("DATA_VALUE_FILE_OPEN")};
@@ -790,20 +729,20 @@ void TestTreeWidgetEditing::keyHash()
     QFETCH(QString, title);
     QFETCH(QString, text);
 
-    const QByteArray pem1 = publicKeyPem(m_key1);
+    const QByteArray pem1 = m_key1.publicPem();
     const QString path = m_dir.filePath(fileName);
     if (content.isNull())
-        QVERIFY(writeFile(path, publicKeyPem(hashOf == 1 ? m_key1 : m_key2)));
+        QVERIFY(TestKey::writeFile(path, (hashOf == 1 ? m_key1 : m_key2).publicPem()));
     else if (content == "crlf")
-        QVERIFY(writeFile(path, QByteArray(pem1).replace("\n", "\r\n")));
+        QVERIFY(TestKey::writeFile(path, QByteArray(pem1).replace("\n", "\r\n")));
     else if (content == "locked")
-        QVERIFY(writeFile(path, QByteArray(pem1).replace("KEY-----\n", "KEY-----\nProc-Type: 4,ENCRYPTED\n"
+        QVERIFY(TestKey::writeFile(path, QByteArray(pem1).replace("KEY-----\n", "KEY-----\nProc-Type: 4,ENCRYPTED\n"
                                                                        "DEK-Info: AES-128-CBC,"
                                                                        "00112233445566778899AABBCCDDEEFF\n\n")));
     else if (content == "huge")
-        QVERIFY(writeFile(path, QByteArray(70000, '#') + "\n" + pem1));
+        QVERIFY(TestKey::writeFile(path, QByteArray(70000, '#') + "\n" + pem1));
     else if (content != "gone")
-        QVERIFY(writeFile(path, content));
+        QVERIFY(TestKey::writeFile(path, content));
 
     Fixture f;
     QStandardItem* cell = f.itemValue();
@@ -851,12 +790,12 @@ void TestTreeWidgetEditing::keyHashHelper()
     const QString hash2 = KeyHashHelper::getKeyHash(m_key2Path);
     QVERIFY(QRegularExpression(QStringLiteral("^\\(h\\)[0-9a-f]{32}$")).match(hash1).hasMatch());
     QVERIFY(hash1 != hash2);
-    const QByteArray pem = publicKeyPem(m_key1);
+    const QByteArray pem = m_key1.publicPem();
     QCOMPARE(KeyHashHelper::getKeyHashFromBinaryKey(pem.constData(), static_cast<unsigned int>(pem.size())), hash1);
 
     unsigned char bytes[16] = {};
     unsigned char* out = bytes;
-    QVERIFY(KeyHashHelper::GeneratePublicKeyHashFromPublicKey(m_key1, out));
+    QVERIFY(KeyHashHelper::GeneratePublicKeyHashFromPublicKey(m_key1.rsa(), out));
     QCOMPARE(hexText(QByteArray(reinterpret_cast<const char*>(bytes), 16)), hash1);
     QCOMPARE(KeyHashHelper::getKeyHash(m_dir.filePath(QStringLiteral("nothing.pem"))), QString());
     QCOMPARE(KeyHashHelper::getKeyHashFromBinaryKey("junk", 4), QString());
@@ -902,7 +841,7 @@ void TestTreeWidgetEditing::noInPlaceEditorOverDialogs()
         driver.expectReject();
     // The events of a user's double-click: a click, then the double-click.
     QSignalSpy spy(view, SIGNAL(doubleClicked(QModelIndex)));
-    StdoutCapture capture;
+    StdoutCapture capture(StdoutCapture::StandardStreamOnly);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);

@@ -9,6 +9,10 @@
 #include "Tavrin.h"
 #include "TokenModelBuilder.h"
 #include "TreeWidget.h"
+#include "WidgetProbes.h"
+
+#include <QLineEdit>
+#include <QtDebug>
 
 #include <QStandardItemModel>
 
@@ -38,6 +42,19 @@ template <typename Editor>
 void saveEditor(QWidget* editor)
 {
     qobject_cast<Editor*>(editor)->getModel(true);
+}
+
+// An edit that types @p texts into the line edits named by their keys.
+std::function<void(QWidget*)> typeInto(const QMap<QString, QString>& texts)
+{
+    return [texts](QWidget* editor) {
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            if (QLineEdit* field = WidgetProbes::field(editor, it.key()))
+                field->setText(it.value());
+            else
+                qWarning().noquote() << "no field" << it.key();
+        }
+    };
 }
 
 } // namespace
@@ -86,6 +103,8 @@ QList<EditorCase> editorCases()
     serial.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_SERIAL_NUMBER_IMEI, model); };
     serial.save = saveEditor<SimplifiedSerialNumberTokenWidget>;
     serial.writableCells = headerCells() << dataValue(0, 0) << dataValue(1, 0);
+    serial.edit = typeInto({{QStringLiteral("lineEdit_Imei"), QStringLiteral("490154203237518")}});
+    serial.editedCells = {{dataValue(0, 0), QStringLiteral("(s)490154203237518")}};
     cases << serial;
     // Values the form cannot show whole: an untouched save keeps them.
     EditorCase serialTooLong = serial;
@@ -112,6 +131,11 @@ QList<EditorCase> editorCases()
     spid.save = saveEditor<SimplifiedSpidTokenWidget>;
     spid.writableCells = headerCells() << dataValue(0, 0) << dataValue(0, 1) << dataValue(0, 2) << dataValue(1, 0)
                                        << dataValue(2, 0) << dataValue(2, 1);
+    spid.edit = [](QWidget* editor) {
+        qobject_cast<SimplifiedSpidTokenWidget*>(editor)->setCustomerID(QStringLiteral("0x0102"));
+        typeInto({{QStringLiteral("lineEdit_Lifetime"), QStringLiteral("96")}})(editor);
+    };
+    spid.editedCells = {{tokenCell({6}), QStringLiteral("96")}, {dataValue(1, 0), QStringLiteral("(h)0102")}};
     cases << spid;
 
     EditorCase fru;
@@ -122,6 +146,8 @@ QList<EditorCase> editorCases()
     fru.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_FRU, model); };
     fru.save = saveEditor<SimplifiedFruTokenWidget>;
     fru.writableCells = headerCells() << dataValue(0, 0);
+    fru.edit = typeInto({{QStringLiteral("lineEdit_FRU"), QStringLiteral("0123456789ab")}});
+    fru.editedCells = {{dataValue(0, 0), QStringLiteral("(h)0123456789ab")}};
     cases << fru;
     EditorCase fruTooLong = fru;
     fruTooLong.name = QStringLiteral("FRU, value longer than the field");
@@ -141,6 +167,9 @@ QList<EditorCase> editorCases()
         mac.open = [kind](QStandardItemModel* model) { return openWithFactory(kind, model); };
         mac.save = saveEditor<SimplifiedMacAddressTokensWidget>;
         mac.writableCells = headerCells() << dataValue(0, 0);
+        // A byte shortened to one digit is still written as a byte.
+        mac.edit = typeInto({{QStringLiteral("lineEdit_MacAddressByte2"), QStringLiteral("B")}});
+        mac.editedCells = {{dataValue(0, 0), QStringLiteral("(h)000B2b3c4d5e")}};
         cases << mac;
         EditorCase macTooLong = mac;
         macTooLong.name += QStringLiteral(", value longer than six bytes");
@@ -164,6 +193,10 @@ QList<EditorCase> editorCases()
     service.save = saveEditor<SimplifiedServiceTokensWidget>;
     service.writableCells = headerCells() << tokenCell({9, 7}) << dataValue(0, 0) << dataValue(0, 1)
                                           << dataValue(1, 0) << dataValue(1, 1) << dataValue(1, 2) << dataValue(1, 3);
+    // Typed texts are written exactly as typed, with or without a prefix.
+    service.edit = typeInto({{QStringLiteral("lineEdit_PolicyClearFlags"), QStringLiteral("(H)01")},
+                             {QStringLiteral("lineEdit_KeyIndex3"), QStringLiteral("c0ffee")}});
+    service.editedCells = {{dataValue(0, 1), QStringLiteral("(H)01")}, {dataValue(1, 2), QStringLiteral("c0ffee")}};
     cases << service;
 
     // The custom OEM data editor renumbers the subgroups and items it saves,

@@ -2,6 +2,7 @@
 #define EDITORCASES_H
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,10 @@ struct EditorCase {
     QStringList writableNodes;
     /** Cells that an untouched load and save rewrites, with the reason. */
     QStringList roundTripRewrites;
+    /** What a user edits in the open editor before a save, or nothing. */
+    std::function<void(QWidget* editor)> edit;
+    /** The cells that save then changes, with the texts written (ModelSnapshot positions). */
+    QMap<QString, QString> editedCells;
 };
 
 /** Every OEM token editor that has one of its own, plus the tree editor. */

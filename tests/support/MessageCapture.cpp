@@ -5,6 +5,8 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <iostream>
+#include <sstream>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -59,8 +61,13 @@ void MessageCapture::record(QtMsgType type, const QMessageLogContext& context, c
     }
 }
 
-StdoutCapture::StdoutCapture()
+StdoutCapture::StdoutCapture(Scope scope)
 {
+    if (scope == StandardStreamOnly) {
+        m_stream.reset(new std::ostringstream);
+        m_previousBuffer = std::cout.rdbuf(m_stream->rdbuf());
+        return;
+    }
     m_path = QDir::temp().filePath(QStringLiteral("tavrin-stdout-%1.txt").arg(QUuid::createUuid().toString(QUuid::Id128)));
     std::fflush(stdout);
     m_savedFd = dup(fileno(stdout));
@@ -94,6 +101,11 @@ void StdoutCapture::finish()
     if (m_finished)
         return;
     m_finished = true;
+    if (m_stream) {
+        std::cout.rdbuf(m_previousBuffer);
+        m_text = QByteArray::fromStdString(m_stream->str());
+        return;
+    }
     std::fflush(stdout);
     if (m_savedFd >= 0) {
         dup2(m_savedFd, fileno(stdout));

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <iosfwd>
+#include <memory>
+
 /**
  * Collects what the code under test writes to the Qt message log while the
  * capture lives (messages of @p minimum type and above; lower ones go on to
@@ -36,11 +39,15 @@ private:
  * Collects what is written to the process's standard output (file
  * descriptor 1) while the capture lives; text() ends the capture and
  * returns it. Call fflush(stdout) or flush a QTextStream before reading.
+ * With StandardStreamOnly only what goes through std::cout is collected,
+ * and the test framework's own output on file descriptor 1 is left alone.
  */
 class StdoutCapture
 {
 public:
-    StdoutCapture();
+    enum Scope { FileDescriptor, StandardStreamOnly };
+
+    explicit StdoutCapture(Scope scope = FileDescriptor);
     ~StdoutCapture();
 
     StdoutCapture(const StdoutCapture&) = delete;
@@ -54,6 +61,8 @@ public:
 private:
     void finish();
 
+    std::unique_ptr<std::ostringstream> m_stream;
+    std::streambuf* m_previousBuffer = nullptr;
     int m_savedFd = -1;
     QString m_path;
     QByteArray m_text;

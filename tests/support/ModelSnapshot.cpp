@@ -62,3 +62,8 @@ QStringList ModelSnapshot::changedCells(const ModelSnapshot& after) const
     }
     return cells;
 }
+
+QString ModelSnapshot::text(const QString& position) const
+{
+    return m_cells.value(position).value(Qt::DisplayRole).toString();
+}

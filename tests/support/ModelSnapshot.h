@@ -22,6 +22,8 @@ public:
     QStringList diff(const ModelSnapshot& after) const;
     /** The positions whose cells differ (each listed once). */
     QStringList changedCells(const ModelSnapshot& after) const;
+    /** The display text of the cell at @p position; empty when there is none. */
+    QString text(const QString& position) const;
 
 private:
     QMap<QString, QMap<int, QVariant>> m_cells;

@@ -25,10 +25,14 @@ TestKey::TestKey()
     if (derLength > 0)
         m_der = QByteArray(reinterpret_cast<const char*>(der), derLength);
     OPENSSL_free(der);
+    m_rsa = EVP_PKEY_get1_RSA(key);
     EVP_PKEY_free(key);
 }
 
-TestKey::~TestKey() = default;
+TestKey::~TestKey()
+{
+    RSA_free(m_rsa);
+}
 
 bool TestKey::writeFile(const QString& path, const QByteArray& bytes)
 {

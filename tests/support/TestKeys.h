@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct rsa_st;
+
 /**
  * RSA key pairs made for a test run, and their public halves as PEM text
  * and as DER SubjectPublicKeyInfo bytes.
@@ -23,6 +25,8 @@ public:
     QByteArray publicPem() const { return m_pem; }
     /** DER SubjectPublicKeyInfo of the public key. */
     QByteArray publicDer() const { return m_der; }
+    /** The key as an OpenSSL RSA structure, owned by this object; null when generation failed. */
+    rsa_st* rsa() const { return m_rsa; }
 
     /** Writes @p bytes to @p path; false when the file could not be written whole. */
     static bool writeFile(const QString& path, const QByteArray& bytes);
@@ -30,6 +34,7 @@ public:
 private:
     QByteArray m_pem;
     QByteArray m_der;
+    rsa_st* m_rsa = nullptr;
 };
 
 #endif // TESTKEYS_H
