@@ -7,11 +7,7 @@
 #include "Tavrin.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -46,21 +42,16 @@ std::unique_ptr<SvkSecureToken> generatedToken(int partIds, int knobs)
 double loadAndSave(int partIds, int knobs)
 {
     auto token = generatedToken(partIds, knobs);
-    std::vector<double> times;
-    for (int run = 0; run < 7; ++run) {
-        QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        std::unique_ptr<SvkDebugTokenWidget> editor(
-            Tavrin::createSorvikTokenWidget(token.get(), QStringLiteral("svk.bin"), QStringLiteral("SVK_1")));
-        QCoreApplication::processEvents();
-        editor->getToken(true);
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1.0e6);
-        editor.reset();
-        QCoreApplication::processEvents();
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::unique_ptr<SvkDebugTokenWidget> editor;
+    return BenchTimer::medianMs(
+        7, [] { QCoreApplication::processEvents(); },
+        [&] {
+            editor.reset(
+                Tavrin::createSorvikTokenWidget(token.get(), QStringLiteral("svk.bin"), QStringLiteral("SVK_1")));
+            QCoreApplication::processEvents();
+            editor->getToken(true);
+        },
+        BenchTimer::deleteAndSettle(editor));
 }
 
 } // namespace
