@@ -1,12 +1,14 @@
 #ifndef BENCHTIMER_H
 #define BENCHTIMER_H
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTextStream>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 /**
@@ -29,6 +31,34 @@ inline double medianMs(int runs, const std::function<void()>& work)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+/**
+ * Median wall time in milliseconds of @p runs calls of @p work, each one
+ * after an untimed @p prepare and followed by an untimed @p cleanup (an
+ * editor built or torn down around the timed part).
+ */
+inline double medianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work,
+                       const std::function<void()>& cleanup)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        times.push_back(medianMs(1, work));
+        cleanup();
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+/** An untimed cleanup: deletes @p p_kObject and lets the events it posted run. */
+template <typename T>
+std::function<void()> deleteAndSettle(std::unique_ptr<T>& p_kObject)
+{
+    return [&p_kObject] {
+        p_kObject.reset();
+        QCoreApplication::processEvents();
+    };
 }
 
 inline void report(const QString& name, double ours, double baseline, double target)

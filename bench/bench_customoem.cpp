@@ -8,11 +8,7 @@
 #include <QApplication>
 #include <QStandardItemModel>
 
-#include <QElapsedTimer>
-
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -79,22 +75,20 @@ std::unique_ptr<QStandardItemModel> generatedToken(int subgroups, int items)
 double loadAndSave(int subgroups, int items)
 {
     auto model = generatedToken(subgroups, items);
-    std::vector<double> times;
-    for (int run = 0; run < 5; ++run) {
-        auto editor = std::make_unique<CustomOemDataTokenWidget>();
-        QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        editor->setModel(model.get());
-        editor->initWidget();
-        QCoreApplication::processEvents();
-        editor->getModel(true);
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1.0e6);
-        editor.reset();
-        QCoreApplication::processEvents();
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::unique_ptr<CustomOemDataTokenWidget> editor;
+    return BenchTimer::medianMs(
+        5,
+        [&] {
+            editor = std::make_unique<CustomOemDataTokenWidget>();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            editor->setModel(model.get());
+            editor->initWidget();
+            QCoreApplication::processEvents();
+            editor->getModel(true);
+        },
+        BenchTimer::deleteAndSettle(editor));
 }
 
 } // namespace

@@ -7,12 +7,9 @@
 #include "TeeTokenBuilder.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStandardItemModel>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -28,29 +25,28 @@ std::unique_ptr<QStandardItemModel> tokenWithProfiles(int count)
         TeeTokenBuilder().tokenProfiles(tokenProfiles).bootTargetProfiles(bootTargets).build());
 }
 
-// Load and save as a host does them: the editor is built, given the token
-// and shown by the event loop, later asked for the token back. The editor
-// owns what it accepts, so each run gets a copy of its own; only the load
-// (with the events it posts) and the save are timed.
+// Load and save as a host does them: the editor is built and shown by the
+// event loop, given the token, later asked for it back. The editor owns what
+// it accepts, so each run gets a token of its own; only the load (with the
+// events it posts) and the save are timed.
 double loadAndSave(int profiles)
 {
-    std::vector<double> times;
-    for (int run = 0; run < 5; ++run) {
-        auto editor = std::make_unique<SimplifiedTeePolicyTokenWidget>();
-        editor->show();
-        QCoreApplication::processEvents();
-        QStandardItemModel* model = tokenWithProfiles(profiles).release();
-        QElapsedTimer timer;
-        timer.start();
-        editor->setModel(model);
-        QCoreApplication::processEvents();
-        editor->getModel(true);
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1.0e6);
-        editor.reset();
-        QCoreApplication::processEvents();
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::unique_ptr<SimplifiedTeePolicyTokenWidget> editor;
+    QStandardItemModel* model = nullptr;
+    return BenchTimer::medianMs(
+        5,
+        [&] {
+            editor = std::make_unique<SimplifiedTeePolicyTokenWidget>();
+            editor->show();
+            QCoreApplication::processEvents();
+            model = tokenWithProfiles(profiles).release();
+        },
+        [&] {
+            editor->setModel(model);
+            QCoreApplication::processEvents();
+            editor->getModel(true);
+        },
+        BenchTimer::deleteAndSettle(editor));
 }
 
 } // namespace
@@ -60,6 +56,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    loadAndSave(4); // warms up the styles and the first widget of each kind
     const double half = loadAndSave(25);
     const double full = loadAndSave(50);
     BenchTimer::report(QStringLiteral("TEE policy load and save, 2 x 50 vs 2 x 25 profiles"), full, half, 2.2);

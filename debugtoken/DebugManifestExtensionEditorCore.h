@@ -6,6 +6,7 @@
 #include "DebugObjectHolder.h"
 
 #include <QList>
+#include <QSet>
 #include <QTabWidget>
 
 #include <memory>
@@ -51,10 +52,15 @@ public:
         m_form.show({extension->extensionFlags, extension->expiration, extension->tokenType,
                      extension->manufacturingLot});
         m_form.removeAllTabs();
+        // One tab per part ID: a part ID listed twice would otherwise have
+        // two forms, and the later one's save would undo an edit in the other.
         const QList<PartId*> partIds = extension->partIds;
+        QSet<PartId*> shown;
         for (PartId* partId : partIds) {
-            if (partId != nullptr)
+            if (partId != nullptr && !shown.contains(partId)) {
+                shown.insert(partId);
                 addPartIdToUi(partId);
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include "DebugObjectHolder.h"
 
 #include <QList>
+#include <QSet>
 #include <QTabWidget>
 
 /*
@@ -42,10 +43,14 @@ public:
         if (payload == nullptr)
             return;
         const auto knobs = payload->knobList;
+        QSet<const void*> shown;
         for (auto* knob : knobs) {
-            // A hole in the host's list has nothing to show or to write back.
-            if (knob == nullptr)
+            // A hole in the host's list has nothing to show or to write back;
+            // a knob listed twice gets one page, so that a save hands it over
+            // once and no stale page undoes an edit made in the other.
+            if (knob == nullptr || shown.contains(knob))
                 continue;
+            shown.insert(knob);
             auto* page = new KnobPage;
             page->setKnob(knob);
             m_tabs->addTab(page, knob->knobName);

@@ -11,6 +11,12 @@
 #include "TmzSecureTokenManifestExtension.h"
 #include "WidgetProbes.h"
 
+#include "SvkDebugTokenWidget.h"
+#include "SvkSecureToken.h"
+#include "Tavrin.h"
+#include "TmzDebugTokenWidget.h"
+#include "TmzSecureToken.h"
+
 #include <QLineEdit>
 #include <QString>
 
@@ -28,6 +34,14 @@ struct Svk
     using PartId = SvkSecureTokenManifestExtensionPartId;
     using Page = SvkDebugTokenPartIdWidget;
     using Dialog = SvkDebugTokenManifestExtensionFlagsEditor;
+    using Token = SvkSecureToken;
+    using Knob = SvkSecureTokenPayloadKnob;
+    using TokenEditor = SvkDebugTokenWidget;
+    /** The host's way to open the token. */
+    static TokenEditor* open(Token* p_pkToken)
+    {
+        return Tavrin::createSorvikTokenWidget(p_pkToken, QStringLiteral("svk.bin"), QStringLiteral("SVK_1"));
+    }
 };
 
 struct Tmz
@@ -37,6 +51,14 @@ struct Tmz
     using PartId = TmzSecureTokenManifestExtensionPartId;
     using Page = TmzDebugTokenPartIdWidget;
     using Dialog = TmzDebugTokenManifestExtensionFlagsEditor;
+    using Token = TmzSecureToken;
+    using Knob = TmzSecureTokenPayloadKnob;
+    using TokenEditor = TmzDebugTokenWidget;
+    /** The host's way to open the token. */
+    static TokenEditor* open(Token* p_pkToken)
+    {
+        return Tavrin::createTamzelTokenWidget(p_pkToken, QStringLiteral("tmz.bin"), QStringLiteral("TMZ_1"));
+    }
 };
 
 /** Runs @p p_kTest with the family named by @p p_sFamily: "Svk" or "Tmz". */
