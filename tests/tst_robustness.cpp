@@ -75,6 +75,7 @@ void TestRobustness::hostileModels()
     QPointer<QStandardItemModel> model = hostile.make(editor.fixture);
     QVERIFY(model != nullptr);
     const ModelSnapshot before(model);
+    const bool owned = owns(editor, model);
 
     ModalDriver driver;
     QWidget* widget = editor.open(model);
@@ -85,7 +86,7 @@ void TestRobustness::hostileModels()
         QVERIFY2(mayWrite(editor, cell), qPrintable(QStringLiteral("wrote ") + cell));
     QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1Char(','))));
     delete widget;
-    QCOMPARE(model.isNull(), editor.ownsModel);
+    QCOMPARE(model.isNull(), owned);
     delete model.data();
 }
 
@@ -99,6 +100,7 @@ void checkSave(const EditorCase& editor, const std::function<void(QWidget*)>& ed
 {
     QStandardItemModel* model = editor.fixture();
     const ModelSnapshot before(model);
+    const bool owned = owns(editor, model);
     ModalDriver driver;
     std::unique_ptr<QWidget> widget(editor.open(model));
     if (edit) {
@@ -119,7 +121,7 @@ void checkSave(const EditorCase& editor, const std::function<void(QWidget*)>& ed
         QCOMPARE(after.text(it.key()), it.value());
     QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1Char(','))));
     widget.reset();
-    if (!editor.ownsModel)
+    if (!owned)
         delete model;
 }
 

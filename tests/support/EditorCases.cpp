@@ -6,7 +6,10 @@
 #include "SimplifiedSerialNumberTokenWidget.h"
 #include "SimplifiedServiceTokensWidget.h"
 #include "SimplifiedSpidTokenWidget.h"
+#include "SimplifiedTeePolicyTokenWidget.h"
 #include "Tavrin.h"
+#include "TeePolicyTokenTree.h"
+#include "TeeTokenBuilder.h"
 #include "TokenModelBuilder.h"
 #include "TreeWidget.h"
 #include "WidgetProbes.h"
@@ -58,6 +61,11 @@ std::function<void(QWidget*)> typeInto(const QMap<QString, QString>& texts)
 }
 
 } // namespace
+
+bool owns(const EditorCase& editor, const QStandardItemModel* model)
+{
+    return editor.ownsModel && (!editor.ownsOnlyTokenTrees || TeePolicyTokenTree::accepts(model));
+}
 
 bool mayWrite(const EditorCase& editor, const QString& cell)
 {
@@ -222,6 +230,31 @@ QList<EditorCase> editorCases()
                                            tokenCell({9, 8, 0, 7, 1, 5}), tokenCell({9, 8, 1, 1}),
                                            tokenCell({9, 8, 1, 7, 0, 1}), tokenCell({9, 8, 1, 7, 0, 5})};
     cases << custom;
+
+    // The TEE policy editor writes the header, the policy version, the SPID
+    // items, the default configuration, the key hashes and the profiles'
+    // packed fields; the key usage policies only through their own dialog.
+    EditorCase tee;
+    tee.name = QStringLiteral("TEE policy");
+    tee.fixture = [] { return TeeTokenBuilder().build(); };
+    tee.open = [](QStandardItemModel* model) { return openWithFactory(Tavrin::TOKEN_ID_TEE_POLICY, model); };
+    tee.save = saveEditor<SimplifiedTeePolicyTokenWidget>;
+    tee.ownsOnlyTokenTrees = true;
+    tee.writableCells = headerCells() << tokenCell({9, 7});
+    const int teeItems[3][2] = {{0, 6}, {1, 3}, {2, 4}}; // SPID, default configuration, keys: list position, items
+    for (const auto& subgroup : teeItems)
+        for (int item = 0; item < subgroup[1]; ++item)
+            tee.writableCells << tokenCell({9, 8, subgroup[0], 3, item, 6});
+    const int teeProfiles[2][2] = {{4, 7}, {5, 4}}; // token and boot-target profiles: list position, packed fields
+    for (const auto& profiles : teeProfiles)
+        for (int profile = 0; profile < 2; ++profile)
+            for (int field = 0; field < profiles[1]; ++field)
+                tee.writableCells << tokenCell({9, 8, profiles[0], 3, profile, 3 + field, 2});
+    tee.edit = typeInto({{QStringLiteral("lineEdit_DefaultUserConfigFlags"), QStringLiteral("0f")},
+                         {QStringLiteral("lineEdit_KeyIndex16"), QString(32, QLatin1Char('c'))}});
+    tee.editedCells = {{tokenCell({9, 8, 1, 3, 0, 6}), QStringLiteral("(h)0f")},
+                       {tokenCell({9, 8, 2, 3, 2, 6}), QStringLiteral("(h)") + QString(32, QLatin1Char('c'))}};
+    cases << tee;
 
     return cases;
 }

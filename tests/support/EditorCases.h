@@ -26,6 +26,8 @@ struct EditorCase {
     std::function<void(QWidget* editor)> save;
     /** Whether the editor owns (and deletes) the model it was opened on. */
     bool ownsModel = true;
+    /** Whether it takes the model only when its root reads "tokens" and "token" (and stays the host's otherwise). */
+    bool ownsOnlyTokenTrees = false;
     /** Cells the editor may write, as ModelSnapshot positions. */
     QStringList writableCells;
     /** Nodes below which the editor may write, add and remove anything. */
@@ -40,6 +42,9 @@ struct EditorCase {
 
 /** Every OEM token editor that has one of its own, plus the tree editor. */
 QList<EditorCase> editorCases();
+
+/** Whether @p editor owns @p model once opened on it. */
+bool owns(const EditorCase& editor, const QStandardItemModel* model);
 
 /** Whether @p cell lies where @p editor may write. */
 bool mayWrite(const EditorCase& editor, const QString& cell);
