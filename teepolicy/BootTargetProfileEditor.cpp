@@ -4,6 +4,7 @@
 #include "Converter.h"
 #include "HexBytes.h"
 #include "TokenModel.h"
+#include "TokenValue.h"
 #include "VRLMagicValidator.h"
 
 #include <QAbstractItemModel>
@@ -35,9 +36,8 @@ QString displayText(const QModelIndex& p_kIndex)
 // Digits of a stored policy-flags value: only a "(h)" value shows its digits.
 QString policyFlagsDigits(const QString& p_sStored)
 {
-    if (!p_sStored.startsWith(TokenModel::hexPrefix()))
-        return QString();
-    return p_sStored.mid(TokenModel::hexPrefix().size());
+    const TokenValue value = TokenValue::parse(p_sStored);
+    return value.is(TokenValue::Hexadecimal) ? value.body() : QString();
 }
 
 } // namespace
@@ -142,7 +142,7 @@ void BootTargetProfileEditor::saveToModel(QAbstractItemModel* p_pkModel)
         else if (text.isEmpty())
             value = QString();
         else
-            value = (mode == kHexaIndex ? TokenModel::hexPrefix() : TokenModel::textPrefix()) + text;
+            value = TokenValue(mode == kHexaIndex ? TokenValue::Hexadecimal : TokenValue::Text, text).toString();
         p_pkModel->setData(m_fields[MagicField], value, Qt::DisplayRole);
     }
     if (writable(m_fields[PolicySetField]))
@@ -193,13 +193,17 @@ void BootTargetProfileEditor::loadUiFromModel()
     if (magicCell.isValid()) {
         m_storedMagic = magicCell.data(Qt::DisplayRole);
         const QString stored = m_storedMagic.toString();
-        const bool hexa = stored.startsWith(TokenModel::hexPrefix());
+        const TokenValue value = TokenValue::parse(stored);
+        const bool hexa = value.is(TokenValue::Hexadecimal);
         {
             const QSignalBlocker blocker(ui->comboBox_ImageVrlMagic);
             setMagicMode(hexa);
             ui->comboBox_ImageVrlMagic->setCurrentIndex(hexa ? kHexaIndex : kStringIndex);
         }
-        ui->lineEdit_ImageVrlMagic->setText(stored.mid(3).left(ui->lineEdit_ImageVrlMagic->maxLength()));
+        // A text without a form prefix loses its first three characters as
+        // a prefixed one loses its prefix; left alone it goes back whole.
+        const QString body = value.is(TokenValue::Plain) ? stored.mid(3) : value.body();
+        ui->lineEdit_ImageVrlMagic->setText(body.left(ui->lineEdit_ImageVrlMagic->maxLength()));
         m_shownMagic = ui->lineEdit_ImageVrlMagic->text();
         m_shownMagicMode = ui->comboBox_ImageVrlMagic->currentIndex();
     }
@@ -292,10 +296,11 @@ QVariant BootTargetProfileEditor::policyFlagsToSave(const QLineEdit* p_pkField, 
     // An untouched "(h)" value goes back in its 32-digit form; any other
     // stored text, which the field shows as zeros, goes back as it was.
     const QString digits = policyFlagsDigits(p_kStored.toString());
-    const bool shownFaithfully = p_kStored.toString().startsWith(TokenModel::hexPrefix()) && HexBytes::isHexDigits(digits);
+    const bool shownFaithfully = TokenValue::parse(p_kStored.toString()).is(TokenValue::Hexadecimal)
+                                 && HexBytes::isHexDigits(digits);
     if (text == p_sShown && !shownFaithfully)
         return p_kStored;
-    return TokenModel::hexPrefix() + text;
+    return TokenValue::hexadecimal(text);
 }
 
 unsigned int BootTargetProfileEditor::bootFlagsOfBoxes() const

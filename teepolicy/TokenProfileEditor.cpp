@@ -2,9 +2,11 @@
 #include "ui_TokenProfileEditor.h"
 
 #include "Converter.h"
+#include "HexBytes.h"
 #include "KeyPoliciesModel.h"
 #include "KeyPoliciesView.h"
 #include "TokenModel.h"
+#include "TokenValue.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -68,16 +70,11 @@ void showBits(const QVector<BitBox>& boxes, unsigned int value, bool setClears)
 // 1 to 32 lower-case hexadecimal digits.
 bool isPlainPolicyFlags(const QString& text)
 {
-    if (!text.startsWith(TokenModel::hexPrefix()))
+    const TokenValue value = TokenValue::parse(text);
+    if (!value.is(TokenValue::Hexadecimal))
         return false;
-    const QStringRef digits = text.midRef(3);
-    if (digits.isEmpty() || digits.size() > 32)
-        return false;
-    for (const QChar c : digits) {
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
-            return false;
-    }
-    return true;
+    const QString& digits = value.body();
+    return !digits.isEmpty() && digits.size() <= 32 && digits == digits.toLower() && HexBytes::isHexDigits(digits);
 }
 
 QString keyUsageHexText(unsigned int flags)
@@ -171,7 +168,8 @@ void TokenProfileEditor::loadUiFromModel()
         if (!cell(flags.field).isValid())
             continue;
         const QString text = storedText(flags.field);
-        const QString digits = text.startsWith(TokenModel::hexPrefix()) ? text.mid(3) : QString();
+        const TokenValue value = TokenValue::parse(text);
+        const QString digits = value.is(TokenValue::Hexadecimal) ? value.body() : QString();
         flags.edit->setText(QStringLiteral("%1").arg(digits, 32, QLatin1Char('0')));
         loaded(flags.field).keepStored = !isPlainPolicyFlags(text);
     }
@@ -220,9 +218,9 @@ QVariant TokenProfileEditor::formValue(int p_nField) const
 {
     switch (p_nField) {
     case SetFlagsField:
-        return QVariant(TokenModel::hexPrefix() + ui->lineEdit_PolicySetFlags->text());
+        return QVariant(TokenValue::hexadecimal(ui->lineEdit_PolicySetFlags->text()));
     case ClearFlagsField:
-        return QVariant(TokenModel::hexPrefix() + ui->lineEdit_PolicyClearFlags->text());
+        return QVariant(TokenValue::hexadecimal(ui->lineEdit_PolicyClearFlags->text()));
     case ResetTimeoutField:
         return QVariant(ui->spinBox_EnforcedResetTimeout->value());
     case TokenConfigField: {
