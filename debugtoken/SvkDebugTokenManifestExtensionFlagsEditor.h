@@ -3,7 +3,7 @@
 
 #include "tavrin_export.h"
 
-#include <QDialog>
+#include "FlagWordDialog.h"
 
 class Ui_SvkDebugTokenManifestExtensionFlagsEditor;
 
@@ -12,7 +12,7 @@ class Ui_SvkDebugTokenManifestExtensionFlagsEditor;
  * check boxes. Bits that no box covers are carried along. The caller reads
  * getFlagsValue() after exec() accepted the dialog.
  */
-class TAVRIN_AUTOTEST_EXPORT SvkDebugTokenManifestExtensionFlagsEditor : public QDialog
+class TAVRIN_AUTOTEST_EXPORT SvkDebugTokenManifestExtensionFlagsEditor : public FlagWordDialog
 {
     Q_OBJECT
 
@@ -31,13 +31,6 @@ public:
     SvkDebugTokenManifestExtensionFlagsEditor(QWidget* p_pkParent, int p_nValue);
     ~SvkDebugTokenManifestExtensionFlagsEditor() override;
 
-    /** The stored flags value: the constructor's, or the one shown when OK was pressed. */
-    int getFlagsValue() const;
-    /** Ticks the boxes by @p p_nValue and shows it; the stored value is unchanged. */
-    void updateDisplay(int p_nValue);
-    /** Sets or clears @p p_eMask in the value shown; the boxes are left as they are. */
-    void updateFlagsValueFromUserSelection(bool p_bSet, TOKEN_MANIFEST_EXT_FLAG_BITS_VALUE p_eMask);
-
 private slots:
     void on_checkBox_Bit0_SingleBoot_toggled(bool p_bChecked);
     void on_checkBox_Bit1_GloballyValid_toggled(bool p_bChecked);
@@ -49,7 +42,6 @@ private slots:
 
 private:
     Ui_SvkDebugTokenManifestExtensionFlagsEditor* ui;
-    int m_flagsValue;
 };
 
 #endif // SVKDEBUGTOKENMANIFESTEXTENSIONFLAGSEDITOR_H

@@ -4,42 +4,22 @@
 #include "BitFlagsDialog.h"
 
 TmzDebugTokenManifestExtensionFlagsEditor::TmzDebugTokenManifestExtensionFlagsEditor(QWidget* p_pkParent, int p_nValue)
-    : QDialog(p_pkParent)
+    : FlagWordDialog(p_pkParent, p_nValue)
     , ui(new Ui_TmzDebugTokenManifestExtensionFlagsEditor)
-    , m_flagsValue(p_nValue)
 {
-    // The form connects the button box to accept() and reject() before the
-    // slots by name, so on_buttonBox_accepted() stores the value before
-    // exec() returns.
     ui->setupUi(this);
-    updateDisplay(p_nValue);
+    setUpFlags(ui->lineEdit_FlagsValue,
+               {
+                   {ui->checkBox_Bit0_GloballyValid, MANIFEST_EXT_FLAG_GLOBALLY_VALID},
+                   {ui->checkBox_Bit1_NoAntiReplay, MANIFEST_EXT_FLAG_NO_ANTI_REPLAY},
+                   {ui->checkBox_Bit2_NoExpiration, MANIFEST_EXT_FLAG_NO_EXPIRATION},
+                   {ui->checkBox_Bit3_ManufacturingPartId, MANIFEST_EXT_FLAG_MANUFACTURING_PART_ID},
+               });
 }
 
 TmzDebugTokenManifestExtensionFlagsEditor::~TmzDebugTokenManifestExtensionFlagsEditor()
 {
     delete ui;
-}
-
-int TmzDebugTokenManifestExtensionFlagsEditor::getFlagsValue() const
-{
-    return m_flagsValue;
-}
-
-void TmzDebugTokenManifestExtensionFlagsEditor::updateDisplay(int p_nValue)
-{
-    BitFlagsDialog::showValue(ui->lineEdit_FlagsValue,
-                              {
-                                {ui->checkBox_Bit0_GloballyValid, MANIFEST_EXT_FLAG_GLOBALLY_VALID},
-                                {ui->checkBox_Bit1_NoAntiReplay, MANIFEST_EXT_FLAG_NO_ANTI_REPLAY},
-                                {ui->checkBox_Bit2_NoExpiration, MANIFEST_EXT_FLAG_NO_EXPIRATION},
-                                {ui->checkBox_Bit3_ManufacturingPartId, MANIFEST_EXT_FLAG_MANUFACTURING_PART_ID}
-                              },
-                              p_nValue);
-}
-
-void TmzDebugTokenManifestExtensionFlagsEditor::updateFlagsValueFromUserSelection(bool p_bSet, TOKEN_MANIFEST_EXT_FLAG_BITS_VALUE p_eMask)
-{
-    BitFlagsDialog::applyMask(ui->lineEdit_FlagsValue, p_bSet, p_eMask);
 }
 
 void TmzDebugTokenManifestExtensionFlagsEditor::on_checkBox_Bit0_GloballyValid_toggled(bool p_bChecked)
@@ -64,5 +44,5 @@ void TmzDebugTokenManifestExtensionFlagsEditor::on_checkBox_Bit3_ManufacturingPa
 
 void TmzDebugTokenManifestExtensionFlagsEditor::on_buttonBox_accepted()
 {
-    m_flagsValue = BitFlagsDialog::readValue(ui->lineEdit_FlagsValue);
+    acceptShownValue();
 }

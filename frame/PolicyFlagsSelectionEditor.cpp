@@ -72,15 +72,7 @@ bool isHexDigitText(const QString& p_sText)
     }
     if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         digits.remove(0, 2);
-    if (digits.isEmpty())
-        return false;
-    for (const QChar c : digits) {
-        const ushort u = c.unicode();
-        const bool hex = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-        if (!hex)
-            return false;
-    }
-    return true;
+    return !digits.isEmpty() && HexBytes::isHexDigits(digits);
 }
 
 } // namespace

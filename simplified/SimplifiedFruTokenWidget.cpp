@@ -1,6 +1,7 @@
 #include "SimplifiedFruTokenWidget.h"
 #include "ui_SimplifiedFruTokenWidget.h"
 
+#include "KeptValues.h"
 #include "SimplifiedValueText.h"
 #include "TokenModel.h"
 
@@ -89,8 +90,8 @@ void SimplifiedFruTokenWidget::loadValues(QStandardItem* token)
         // More digits than the field holds, or characters it does not take,
         // are kept for a save of the untouched field.
         const QString shown = ui->lineEdit_FRU->text();
-        keepUnshownValue(ui->lineEdit_FRU, stored, shown,
-                         shown == TokenValue::hexadecimalDigits(stored));
+        keptValues().record(ui->lineEdit_FRU, stored, shown,
+                            shown == TokenValue::hexadecimalDigits(stored));
     }
 }
 
@@ -98,5 +99,5 @@ void SimplifiedFruTokenWidget::saveValues(QStandardItem* token)
 {
     // Written whatever the number of digits: an incomplete entry is the user's to finish.
     TokenModel::setText(TokenModel::dataValueCell(TokenModel::item(token, 0, 0)),
-                        valueToSave(ui->lineEdit_FRU, ui->lineEdit_FRU->text(), getFruValue()));
+                        keptValues().toSave(ui->lineEdit_FRU, ui->lineEdit_FRU->text(), getFruValue()).toString());
 }

@@ -1,6 +1,7 @@
 #include "SimplifiedMacAddressTokensWidget.h"
 #include "ui_SimplifiedMacAddressTokensWidget.h"
 
+#include "KeptValues.h"
 #include "SimplifiedValueText.h"
 #include "TokenModel.h"
 
@@ -122,8 +123,8 @@ void SimplifiedMacAddressTokensWidget::loadValues(QStandardItem* token)
         setMacAddress(stored);
         // Digits beyond the six bytes, or characters the fields do not
         // take, are kept for a save of the untouched address.
-        keepUnshownValue(this, stored, shownDigits(),
-                         shownDigits() == TokenValue::hexadecimalDigits(stored));
+        keptValues().record(this, stored, shownDigits(),
+                            shownDigits() == TokenValue::hexadecimalDigits(stored));
     }
 }
 
@@ -138,5 +139,5 @@ QString SimplifiedMacAddressTokensWidget::shownDigits() const
 void SimplifiedMacAddressTokensWidget::saveValues(QStandardItem* token)
 {
     TokenModel::setText(TokenModel::dataValueCell(TokenModel::item(token, 0, 0)),
-                        valueToSave(this, shownDigits(), getMacAddress()));
+                        keptValues().toSave(this, shownDigits(), getMacAddress()).toString());
 }

@@ -1,5 +1,6 @@
 #include "SimplifiedSerialNumberTokenWidget.h"
 
+#include "KeptValues.h"
 #include "SimplifiedValueText.h"
 #include "TokenModel.h"
 #include "ui_SimplifiedSerialNumberTokenWidget.h"
@@ -85,7 +86,7 @@ void SimplifiedSerialNumberTokenWidget::loadCharacterValue(QLineEdit* field, con
     field->setText(decoded);
     // A value longer than the mask, or with characters it does not take,
     // is shown shortened; saved untouched, it goes back as it was stored.
-    keepUnshownValue(field, stored, field->text(), field->text() == decoded);
+    keptValues().record(field, stored, field->text(), field->text() == decoded);
 }
 
 void SimplifiedSerialNumberTokenWidget::loadValues(QStandardItem* token)
@@ -114,10 +115,10 @@ void SimplifiedSerialNumberTokenWidget::saveValues(QStandardItem* token)
     if (imei == nullptr)
         return;
     TokenModel::setText(TokenModel::dataValueCell(imei),
-                        valueToSave(ui->lineEdit_Imei, ui->lineEdit_Imei->text(), getImeiValue()));
+                        keptValues().toSave(ui->lineEdit_Imei, ui->lineEdit_Imei->text(), getImeiValue()).toString());
     QStandardItem* serial = TokenModel::walk(list, {kSerialSubgroup, TokenModel::SubgroupItemsRow, 0});
     if (serial == nullptr)
         return;
     TokenModel::setText(TokenModel::dataValueCell(serial),
-                        valueToSave(ui->lineEdit_Serial, ui->lineEdit_Serial->text(), getSerialValue()));
+                        keptValues().toSave(ui->lineEdit_Serial, ui->lineEdit_Serial->text(), getSerialValue()).toString());
 }

@@ -1,5 +1,6 @@
 #include "SimplifiedTokenEditor.h"
 
+#include "KeptValues.h"
 #include "TokenHeaderWidget.h"
 #include "TokenModel.h"
 
@@ -9,6 +10,7 @@
 SimplifiedTokenEditor::SimplifiedTokenEditor(ValueHandler loadValues, ValueHandler saveValues)
     : m_loadValues(std::move(loadValues))
     , m_saveValues(std::move(saveValues))
+    , m_keptValues(new KeptValues)
 {
 }
 
@@ -62,7 +64,7 @@ void SimplifiedTokenEditor::updateUiFromModel()
     QStandardItem* token = tokenNodeToEdit();
     if (token == nullptr)
         return;
-    m_keptValues.clear();
+    m_keptValues->clear();
     m_tokenHeader->loadFromModel(token);
     if (m_loadValues)
         m_loadValues(token);
@@ -76,23 +78,6 @@ void SimplifiedTokenEditor::updateModelFromUi()
     m_tokenHeader->saveToModel(token);
     if (m_saveValues)
         m_saveValues(token);
-}
-
-void SimplifiedTokenEditor::keepUnshownValue(const QObject* field, const QString& stored, const QString& shown,
-                                             bool whole)
-{
-    if (whole)
-        m_keptValues.remove(field);
-    else
-        m_keptValues.insert(field, {stored, shown});
-}
-
-QString SimplifiedTokenEditor::valueToSave(const QObject* field, const QString& shown, const QString& fromForm) const
-{
-    const auto kept = m_keptValues.constFind(field);
-    if (kept != m_keptValues.constEnd() && kept->shown == shown)
-        return kept->stored;
-    return fromForm;
 }
 
 void SimplifiedTokenEditor::updateData(bool toModel)

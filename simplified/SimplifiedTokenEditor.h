@@ -3,12 +3,12 @@
 
 #include "tavrin_export.h"
 
-#include <QHash>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-class QObject;
+class KeptValues;
 class QStandardItem;
 class QStandardItemModel;
 class QWidget;
@@ -76,29 +76,21 @@ protected:
     QStandardItemModel* tokenModel() const { return m_tokenModel; }
 
     /**
-     * Called after a load put the stored text @p stored into a form field,
-     * which now shows @p shown of it. When the field cannot hold the whole
-     * value (@p whole false: a mask cut it, or dropped characters), the
-     * stored text is kept, so that saving the field untouched writes it
-     * back instead of the shortened form.
+     * The stored texts that the form's fields could not hold whole (a mask
+     * cut them, or dropped characters), recorded by the editor's load and
+     * written back by its save while the field is untouched. Cleared before
+     * each load.
      */
-    void keepUnshownValue(const QObject* field, const QString& stored, const QString& shown, bool whole);
-    /** What to save for @p field: the kept stored text while the field still shows @p shown as loaded, else @p fromForm. */
-    QString valueToSave(const QObject* field, const QString& shown, const QString& fromForm) const;
+    KeptValues& keptValues() { return *m_keptValues; }
 
 private:
-    struct KeptValue {
-        QString stored;
-        QString shown;
-    };
-
     QStandardItem* tokenNodeToEdit() const;
 
     TokenHeaderWidget* m_tokenHeader = nullptr;
     QStandardItemModel* m_tokenModel = nullptr;
     ValueHandler m_loadValues;
     ValueHandler m_saveValues;
-    QHash<const QObject*, KeptValue> m_keptValues;
+    std::unique_ptr<KeptValues> m_keptValues;
 };
 
 #endif // SIMPLIFIEDTOKENEDITOR_H

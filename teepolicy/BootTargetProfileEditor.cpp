@@ -3,7 +3,9 @@
 
 #include "Converter.h"
 #include "HexBytes.h"
+#include "KeptValues.h"
 #include "TokenModel.h"
+#include "TokenValue.h"
 #include "VRLMagicValidator.h"
 
 #include <QAbstractItemModel>
@@ -35,9 +37,8 @@ QString displayText(const QModelIndex& p_kIndex)
 // Digits of a stored policy-flags value: only a "(h)" value shows its digits.
 QString policyFlagsDigits(const QString& p_sStored)
 {
-    if (!p_sStored.startsWith(TokenModel::hexPrefix()))
-        return QString();
-    return p_sStored.mid(TokenModel::hexPrefix().size());
+    const TokenValue value = TokenValue::parse(p_sStored);
+    return value.is(TokenValue::Hexadecimal) ? value.body() : QString();
 }
 
 } // namespace
@@ -46,6 +47,7 @@ BootTargetProfileEditor::BootTargetProfileEditor(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui_BootTargetProfileEditor)
     , m_validator(new VRLMagicValidator(this))
+    , m_keptValues(new KeptValues)
 {
     qRegisterMetaType<BootTargetProfileEditor::VRLMagicState>("BootTargetProfileEditor::VRLMagicState");
     ui->setupUi(this);
@@ -135,36 +137,26 @@ void BootTargetProfileEditor::saveToModel(QAbstractItemModel* p_pkModel)
 
     if (writable(m_fields[MagicField])) {
         const QString text = ui->lineEdit_ImageVrlMagic->text();
-        const int mode = ui->comboBox_ImageVrlMagic->currentIndex();
-        QVariant value;
-        if (text == m_shownMagic && mode == m_shownMagicMode)
-            value = m_storedMagic;
-        else if (text.isEmpty())
-            value = QString();
-        else
-            value = (mode == kHexaIndex ? TokenModel::hexPrefix() : TokenModel::textPrefix()) + text;
-        p_pkModel->setData(m_fields[MagicField], value, Qt::DisplayRole);
+        QString value;
+        if (!text.isEmpty()) {
+            const bool hexa = ui->comboBox_ImageVrlMagic->currentIndex() == kHexaIndex;
+            value = TokenValue(hexa ? TokenValue::Hexadecimal : TokenValue::Text, text).toString();
+        }
+        p_pkModel->setData(m_fields[MagicField],
+                           m_keptValues->toSave(ui->lineEdit_ImageVrlMagic, shownMagic(), value), Qt::DisplayRole);
     }
     if (writable(m_fields[PolicySetField]))
-        p_pkModel->setData(m_fields[PolicySetField],
-                           policyFlagsToSave(ui->lineEdit_PolicySetMask, m_storedPolicySet, m_shownPolicySet),
-                           Qt::DisplayRole);
+        p_pkModel->setData(m_fields[PolicySetField], policyFlagsToSave(ui->lineEdit_PolicySetMask), Qt::DisplayRole);
     if (writable(m_fields[PolicyClearField]))
-        p_pkModel->setData(m_fields[PolicyClearField],
-                           policyFlagsToSave(ui->lineEdit_PolicyClearMask, m_storedPolicyClear, m_shownPolicyClear),
+        p_pkModel->setData(m_fields[PolicyClearField], policyFlagsToSave(ui->lineEdit_PolicyClearMask),
                            Qt::DisplayRole);
     if (writable(m_fields[BootFlagsField])) {
+        // The boxes cover bits 0 to 5; the others are kept as stored. A
+        // text that does not read as a number stays until a box changes.
         const unsigned int boxes = bootFlagsOfBoxes();
-        QVariant value;
-        if (!m_bootFlagsReadable && boxes == m_loadedBootFlags) {
-            // A text that does not read as a number stays until a box changes.
-            value = m_storedBootFlags;
-        } else {
-            // The boxes cover bits 0 to 5; the others are kept as stored.
-            const unsigned int stored = m_bootFlagsReadable ? m_loadedBootFlags : 0u;
-            value = QVariant::fromValue((stored & ~kBootFlagsBoxesMask) | boxes);
-        }
-        p_pkModel->setData(m_fields[BootFlagsField], value, Qt::DisplayRole);
+        const QVariant merged = QVariant::fromValue((m_storedBootFlags & ~kBootFlagsBoxesMask) | boxes);
+        p_pkModel->setData(m_fields[BootFlagsField], m_keptValues->toSave(ui->label_Flags, boxes, merged),
+                           Qt::DisplayRole);
     }
 }
 
@@ -188,32 +180,36 @@ void BootTargetProfileEditor::loadUiFromModel()
                                 ui->checkBox_LockedDeviceStateBootup, ui->checkBox_UnlockedDeviceStateBootup};
     for (QCheckBox* box : boxes)
         box->setChecked(false);
+    m_keptValues->clear();
+    m_storedBootFlags = 0;
 
     const QModelIndex magicCell = m_fields[MagicField];
     if (magicCell.isValid()) {
-        m_storedMagic = magicCell.data(Qt::DisplayRole);
-        const QString stored = m_storedMagic.toString();
-        const bool hexa = stored.startsWith(TokenModel::hexPrefix());
+        const QString stored = magicCell.data(Qt::DisplayRole).toString();
+        const TokenValue value = TokenValue::parse(stored);
+        const bool hexa = value.is(TokenValue::Hexadecimal);
         {
             const QSignalBlocker blocker(ui->comboBox_ImageVrlMagic);
             setMagicMode(hexa);
             ui->comboBox_ImageVrlMagic->setCurrentIndex(hexa ? kHexaIndex : kStringIndex);
         }
-        ui->lineEdit_ImageVrlMagic->setText(stored.mid(3).left(ui->lineEdit_ImageVrlMagic->maxLength()));
-        m_shownMagic = ui->lineEdit_ImageVrlMagic->text();
-        m_shownMagicMode = ui->comboBox_ImageVrlMagic->currentIndex();
+        // A text without a form prefix loses its first three characters as
+        // a prefixed one loses its prefix; left alone it goes back whole.
+        const QString body = value.is(TokenValue::Plain) ? stored.mid(3) : value.body();
+        ui->lineEdit_ImageVrlMagic->setText(body.left(ui->lineEdit_ImageVrlMagic->maxLength()));
+        // Whatever it shows, the magic goes back as stored while the text
+        // and its notation are left alone.
+        m_keptValues->record(ui->lineEdit_ImageVrlMagic, magicCell.data(Qt::DisplayRole), shownMagic(), false);
     }
 
-    loadPolicyFlags(m_fields[PolicySetField], ui->lineEdit_PolicySetMask, m_storedPolicySet, m_shownPolicySet);
-    loadPolicyFlags(m_fields[PolicyClearField], ui->lineEdit_PolicyClearMask, m_storedPolicyClear,
-                    m_shownPolicyClear);
+    loadPolicyFlags(m_fields[PolicySetField], ui->lineEdit_PolicySetMask);
+    loadPolicyFlags(m_fields[PolicyClearField], ui->lineEdit_PolicyClearMask);
 
     const QModelIndex flagsCell = m_fields[BootFlagsField];
     if (flagsCell.isValid()) {
-        m_storedBootFlags = flagsCell.data(Qt::DisplayRole);
+        const QVariant stored = flagsCell.data(Qt::DisplayRole);
         bool readable = false;
-        const unsigned int flags = Converter::convertStringToUInt32(m_storedBootFlags.toString(), 0, &readable);
-        m_bootFlagsReadable = readable;
+        const unsigned int flags = Converter::convertStringToUInt32(stored.toString(), 0, &readable);
         ui->checkBox_PolicyUpdate->setChecked((flags & 0x01u) == 0);
         ui->checkBox_SCU->setChecked((flags & 0x02u) == 0);
         ui->checkBox_ActiveBootTargetUpdate->setChecked((flags & 0x04u) == 0);
@@ -221,8 +217,9 @@ void BootTargetProfileEditor::loadUiFromModel()
         ui->checkBox_LockedDeviceStateBootup->setChecked((flags & 0x10u) == 0);
         ui->checkBox_UnlockedDeviceStateBootup->setChecked((flags & 0x20u) == 0);
         // Readable: the whole word, for the bits no box covers; otherwise
-        // what the boxes showed, to tell whether the user changed one.
-        m_loadedBootFlags = readable ? flags : bootFlagsOfBoxes();
+        // the stored text, kept while the boxes show what they showed.
+        m_storedBootFlags = readable ? flags : 0u;
+        m_keptValues->record(ui->label_Flags, stored, bootFlagsOfBoxes(), readable);
     }
 
     const bool hasMagic = magicCell.isValid();
@@ -274,28 +271,29 @@ void BootTargetProfileEditor::setMagicMode(bool p_bHexa)
     ui->lineEdit_ImageVrlMagic->setMaxLength(p_bHexa ? kHexaLength : kStringLength);
 }
 
-void BootTargetProfileEditor::loadPolicyFlags(const QModelIndex& p_kCell, QLineEdit* p_pkField, QVariant& p_kStored,
-                                              QString& p_sShown)
+void BootTargetProfileEditor::loadPolicyFlags(const QModelIndex& p_kCell, QLineEdit* p_pkField)
 {
     if (!p_kCell.isValid())
         return;
-    p_kStored = p_kCell.data(Qt::DisplayRole);
-    p_pkField->setText(QStringLiteral("%1").arg(policyFlagsDigits(p_kStored.toString()), kPolicyFlagsDigits,
-                                                QLatin1Char('0')));
-    p_sShown = p_pkField->text();
-}
-
-QVariant BootTargetProfileEditor::policyFlagsToSave(const QLineEdit* p_pkField, const QVariant& p_kStored,
-                                                    const QString& p_sShown) const
-{
-    const QString text = p_pkField->text();
+    const QVariant stored = p_kCell.data(Qt::DisplayRole);
+    const QString digits = policyFlagsDigits(stored.toString());
+    p_pkField->setText(QStringLiteral("%1").arg(digits, kPolicyFlagsDigits, QLatin1Char('0')));
     // An untouched "(h)" value goes back in its 32-digit form; any other
     // stored text, which the field shows as zeros, goes back as it was.
-    const QString digits = policyFlagsDigits(p_kStored.toString());
-    const bool shownFaithfully = p_kStored.toString().startsWith(TokenModel::hexPrefix()) && HexBytes::isHexDigits(digits);
-    if (text == p_sShown && !shownFaithfully)
-        return p_kStored;
-    return TokenModel::hexPrefix() + text;
+    const bool shownFaithfully =
+        TokenValue::parse(stored.toString()).is(TokenValue::Hexadecimal) && HexBytes::isHexDigits(digits);
+    m_keptValues->record(p_pkField, stored, p_pkField->text(), shownFaithfully);
+}
+
+QVariant BootTargetProfileEditor::policyFlagsToSave(const QLineEdit* p_pkField) const
+{
+    const QString text = p_pkField->text();
+    return m_keptValues->toSave(p_pkField, text, TokenValue::hexadecimal(text));
+}
+
+QVariant BootTargetProfileEditor::shownMagic() const
+{
+    return QVariantList{ui->lineEdit_ImageVrlMagic->text(), ui->comboBox_ImageVrlMagic->currentIndex()};
 }
 
 unsigned int BootTargetProfileEditor::bootFlagsOfBoxes() const

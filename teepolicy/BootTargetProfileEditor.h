@@ -8,6 +8,9 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <memory>
+
+class KeptValues;
 class QAbstractItemModel;
 class QLineEdit;
 class Ui_BootTargetProfileEditor;
@@ -65,9 +68,11 @@ private:
     enum Field { MagicField = 0, BootFlagsField = 1, PolicySetField = 2, PolicyClearField = 3, FieldCount = 4 };
 
     void setMagicMode(bool p_bHexa);
-    void loadPolicyFlags(const QModelIndex& p_kCell, QLineEdit* p_pkField, QVariant& p_kStored, QString& p_sShown);
-    QVariant policyFlagsToSave(const QLineEdit* p_pkField, const QVariant& p_kStored, const QString& p_sShown) const;
+    void loadPolicyFlags(const QModelIndex& p_kCell, QLineEdit* p_pkField);
+    QVariant policyFlagsToSave(const QLineEdit* p_pkField) const;
     unsigned int bootFlagsOfBoxes() const;
+    /** The magic as the form shows it: its text and its notation. */
+    QVariant shownMagic() const;
 
     Ui_BootTargetProfileEditor* ui;
     VRLMagicValidator* m_validator;
@@ -76,16 +81,9 @@ private:
 
     // What the last load read and showed, so that a save can give back a
     // value the user left alone exactly as it was stored.
-    QVariant m_storedMagic;
-    QString m_shownMagic;
-    int m_shownMagicMode = -1;
-    QVariant m_storedBootFlags;
-    bool m_bootFlagsReadable = false;
-    unsigned int m_loadedBootFlags = 0;
-    QVariant m_storedPolicySet;
-    QString m_shownPolicySet;
-    QVariant m_storedPolicyClear;
-    QString m_shownPolicyClear;
+    std::unique_ptr<KeptValues> m_keptValues;
+    /** The stored boot flags when they read as a number (for the bits no box covers), else 0. */
+    unsigned int m_storedBootFlags = 0;
 };
 
 #endif // BOOTTARGETPROFILEEDITOR_H

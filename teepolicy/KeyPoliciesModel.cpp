@@ -1,7 +1,7 @@
 #include "KeyPoliciesModel.h"
 
 #include "Converter.h"
-#include "TokenModel.h"
+#include "TokenValue.h"
 
 #include <QRegExp>
 
@@ -89,19 +89,20 @@ unsigned int KeyPoliciesModel::readFlags(const QString& p_sText, bool* p_pbReada
 {
     unsigned int flags = 0;
     bool readable = false;
-    if (p_sText.startsWith(TokenModel::textPrefix())) {
+    const TokenValue value = TokenValue::parse(p_sText);
+    if (value.is(TokenValue::Text)) {
         readable = false;
-    } else if (p_sText.startsWith(TokenModel::hexPrefix())) {
+    } else if (value.is(TokenValue::Hexadecimal)) {
         // The digits spell the number most significant first; the converter
         // stores it least significant byte first into the word's bytes.
         unsigned char bytes[4] = {0, 0, 0, 0};
         unsigned char* buffer = bytes;
-        const unsigned int size = Converter::convertStringToByteArray2(buffer, p_sText.mid(3), 4, true);
+        const unsigned int size = Converter::convertStringToByteArray2(buffer, value.body(), 4, true);
         readable = size >= 1 && size <= 4;
         flags = static_cast<unsigned int>(bytes[0]) | (static_cast<unsigned int>(bytes[1]) << 8)
                 | (static_cast<unsigned int>(bytes[2]) << 16) | (static_cast<unsigned int>(bytes[3]) << 24);
     } else {
-        const QString digits = TokenModel::stripPrefix(p_sText, TokenModel::decimalPrefix());
+        const QString& digits = value.body();
         bool ok = false;
         const unsigned long number = digits.toULong(&ok, 10);
         readable = ok && number <= 0xFFFFFFFFul;

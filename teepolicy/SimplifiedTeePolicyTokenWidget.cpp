@@ -15,6 +15,7 @@
 #include "TokenHeaderWidget.h"
 #include "TokenModel.h"
 #include "TokenProfileEditor.h"
+#include "TokenValue.h"
 #include "ZQT_API.h"
 #include "ZqtApiStatus.h"
 
@@ -390,14 +391,15 @@ namespace {
 
 using Tree = TeePolicyTokenTree;
 
-// A policy-flags value as the form shows it: "(h)" and up to 32 digits.
-// Upper-case digits are read too; only the editor's own form (lower case)
-// goes back into the token without the stored text being kept.
-const QRegularExpression kFlagsText(QStringLiteral("^(?:\\(h\\))?([0-9a-fA-F]{0,32})$"));
-const QRegularExpression kFlagsOwnForm(QStringLiteral("^(?:\\(h\\))?[0-9a-f]{0,32}$"));
-// A key hash: "(h)" and exactly 32 digits, or nothing.
-const QRegularExpression kHashText(QStringLiteral("^(?:\\(h\\))?([0-9a-fA-F]{32}|)$"));
-const QRegularExpression kHashOwnForm(QStringLiteral("^(?:\\(h\\))?([0-9a-f]{32}|)$"));
+// The digits of a policy-flags value as the form shows it ("(h)" and up to
+// 32 digits, the prefix optional). Upper-case digits are read too; only the
+// editor's own form (lower case) goes back into the token without the
+// stored text being kept.
+const QRegularExpression kFlagsText(QStringLiteral("^([0-9a-fA-F]{0,32})$"));
+const QRegularExpression kFlagsOwnForm(QStringLiteral("^[0-9a-f]{0,32}$"));
+// The digits of a key hash: exactly 32, or nothing.
+const QRegularExpression kHashText(QStringLiteral("^([0-9a-fA-F]{32}|)$"));
+const QRegularExpression kHashOwnForm(QStringLiteral("^([0-9a-f]{32}|)$"));
 
 constexpr int kMaxResetInterval = 2147483647;
 
@@ -478,7 +480,7 @@ void SimplifiedTeePolicyTokenWidget::loadPolicyFlags(QLineEdit* p_pkField, const
 {
     if (!p_kCell.isValid())
         return;
-    const QString stored = p_kCell.data().toString();
+    const QString stored = TokenValue::hexadecimalDigits(p_kCell.data().toString());
     const QRegularExpressionMatch match = kFlagsText.match(stored);
     const QString digits = match.hasMatch() ? match.captured(1).toLower() : QString();
     p_pkField->setText(QStringLiteral("%1").arg(digits, 32, QLatin1Char('0')));
@@ -489,7 +491,7 @@ void SimplifiedTeePolicyTokenWidget::loadKeyHash(QLineEdit* p_pkField, const QMo
 {
     if (!p_kCell.isValid())
         return;
-    const QString stored = p_kCell.data().toString();
+    const QString stored = TokenValue::hexadecimalDigits(p_kCell.data().toString());
     const QRegularExpressionMatch match = kHashText.match(stored);
     p_pkField->setText(match.hasMatch() ? match.captured(1).toLower() : QString());
     m_keptValues->record(p_pkField, p_kCell.data(), p_pkField->text(), kHashOwnForm.match(stored).hasMatch());
@@ -581,7 +583,7 @@ void SimplifiedTeePolicyTokenWidget::saveUiToModel()
     for (QLineEdit* flags : {ui->lineEdit_DefaultUserConfigFlags, ui->lineEdit_DefaultMfgConfigFlags}) {
         const Tree::Position position =
             flags == ui->lineEdit_DefaultUserConfigFlags ? Tree::EndUserFlagsCell : Tree::ManufacturingFlagsCell;
-        writeText(m_positions->index(position), flags, flags->text(), TokenModel::hexPrefix() + flags->text());
+        writeText(m_positions->index(position), flags, flags->text(), TokenValue::hexadecimal(flags->text()));
     }
 
     const QModelIndex interval = m_positions->index(Tree::ResetIntervalCell);
@@ -598,7 +600,7 @@ void SimplifiedTeePolicyTokenWidget::saveUiToModel()
     for (const auto& hash : hashes) {
         const QString text = hash.first->text();
         writeText(m_positions->index(hash.second), hash.first, text,
-                  text.isEmpty() ? QString() : TokenModel::hexPrefix() + text);
+                  text.isEmpty() ? QString() : TokenValue::hexadecimal(text));
     }
 
     const QModelIndex version = m_positions->index(Tree::PolicyVersionCell);
@@ -724,11 +726,9 @@ struct SigningCredentials {
 };
 
 // A hash text as the key fields show it: without a leading "(h)".
-QString shownHash(QString p_sHash)
+QString shownHash(const QString& p_sHash)
 {
-    if (p_sHash.startsWith(QLatin1String("(h)")))
-        p_sHash.remove(0, 3);
-    return p_sHash;
+    return TokenValue::hexadecimalDigits(p_sHash);
 }
 
 // "0102A0" as "01:02:A0".

@@ -2,9 +2,12 @@
 #include "ui_TokenProfileEditor.h"
 
 #include "Converter.h"
+#include "HexBytes.h"
+#include "KeptValues.h"
 #include "KeyPoliciesModel.h"
 #include "KeyPoliciesView.h"
 #include "TokenModel.h"
+#include "TokenValue.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -68,16 +71,11 @@ void showBits(const QVector<BitBox>& boxes, unsigned int value, bool setClears)
 // 1 to 32 lower-case hexadecimal digits.
 bool isPlainPolicyFlags(const QString& text)
 {
-    if (!text.startsWith(TokenModel::hexPrefix()))
+    const TokenValue value = TokenValue::parse(text);
+    if (!value.is(TokenValue::Hexadecimal))
         return false;
-    const QStringRef digits = text.midRef(3);
-    if (digits.isEmpty() || digits.size() > 32)
-        return false;
-    for (const QChar c : digits) {
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
-            return false;
-    }
-    return true;
+    const QString& digits = value.body();
+    return !digits.isEmpty() && digits.size() <= 32 && digits == digits.toLower() && HexBytes::isHexDigits(digits);
 }
 
 QString keyUsageHexText(unsigned int flags)
@@ -93,6 +91,7 @@ QString keyUsageHexText(unsigned int flags)
 TokenProfileEditor::TokenProfileEditor(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui_TokenProfileEditor)
+    , m_keptValues(new KeptValues)
 {
     ui->setupUi(this);
     connect(ui->pushButton_KeyUsagePolicy, SIGNAL(clicked()), this, SLOT(onConfigureKeyUsagePolicy()));
@@ -123,6 +122,19 @@ TokenProfileEditor::Loaded& TokenProfileEditor::loaded(int p_nField)
 const TokenProfileEditor::Loaded& TokenProfileEditor::loaded(int p_nField) const
 {
     return m_loaded[p_nField - FirstField];
+}
+
+const QObject* TokenProfileEditor::fieldWidget(int p_nField) const
+{
+    switch (p_nField) {
+    case SetFlagsField: return ui->lineEdit_PolicySetFlags;
+    case ClearFlagsField: return ui->lineEdit_PolicyClearFlags;
+    case ResetTimeoutField: return ui->spinBox_EnforcedResetTimeout;
+    case TokenConfigField: return ui->widget_2;
+    case KeyUsageField: return ui->lineEdit_KeyUsagePolicy;
+    case DfxBindingsField: return ui->widget_DfxStateBindings;
+    default: return nullptr;
+    }
 }
 
 QString TokenProfileEditor::setRootIndex(const QModelIndex& p_kIndex)
@@ -162,6 +174,9 @@ QString TokenProfileEditor::setRootIndex(const QModelIndex& p_kIndex)
 void TokenProfileEditor::loadUiFromModel()
 {
     const auto storedText = [this](int field) { return cell(field).data(Qt::DisplayRole).toString(); };
+    // Whether the widget of each field holds its stored value whole.
+    bool faithful[FieldCount] = {};
+    m_keptValues->clear();
 
     const struct {
         int field;
@@ -171,9 +186,10 @@ void TokenProfileEditor::loadUiFromModel()
         if (!cell(flags.field).isValid())
             continue;
         const QString text = storedText(flags.field);
-        const QString digits = text.startsWith(TokenModel::hexPrefix()) ? text.mid(3) : QString();
+        const TokenValue value = TokenValue::parse(text);
+        const QString digits = value.is(TokenValue::Hexadecimal) ? value.body() : QString();
         flags.edit->setText(QStringLiteral("%1").arg(digits, 32, QLatin1Char('0')));
-        loaded(flags.field).keepStored = !isPlainPolicyFlags(text);
+        faithful[flags.field - FirstField] = isPlainPolicyFlags(text);
     }
 
     for (const int field : {ResetTimeoutField, TokenConfigField, KeyUsageField, DfxBindingsField}) {
@@ -184,13 +200,14 @@ void TokenProfileEditor::loadUiFromModel()
         Loaded& state = loaded(field);
         state.stored = number;
         state.readable = readable;
-        state.keepStored = !readable;
+        bool& shownWhole = faithful[field - FirstField];
+        shownWhole = readable;
         switch (field) {
         case ResetTimeoutField:
             // A time-out the spin box cannot hold shows as disabled.
             if (number > static_cast<unsigned int>(INT_MAX)) {
                 ui->spinBox_EnforcedResetTimeout->setValue(ui->spinBox_EnforcedResetTimeout->minimum());
-                state.keepStored = true;
+                shownWhole = false;
             } else {
                 ui->spinBox_EnforcedResetTimeout->setValue(static_cast<int>(number));
             }
@@ -202,7 +219,7 @@ void TokenProfileEditor::loadUiFromModel()
             ui->lineEdit_KeyUsagePolicy->setText(QString::number(number));
             // Shown in decimal whatever form it was stored in: left alone,
             // the stored text goes back.
-            state.keepStored = true;
+            shownWhole = false;
             break;
         default:
             showBits(dfxBoxes(ui), number, false);
@@ -212,7 +229,8 @@ void TokenProfileEditor::loadUiFromModel()
 
     for (int field = FirstField; field <= LastField; ++field) {
         if (cell(field).isValid())
-            loaded(field).shown = formValue(field);
+            m_keptValues->record(fieldWidget(field), cell(field).data(Qt::DisplayRole), formValue(field),
+                                 faithful[field - FirstField]);
     }
 }
 
@@ -220,9 +238,9 @@ QVariant TokenProfileEditor::formValue(int p_nField) const
 {
     switch (p_nField) {
     case SetFlagsField:
-        return QVariant(TokenModel::hexPrefix() + ui->lineEdit_PolicySetFlags->text());
+        return QVariant(TokenValue::hexadecimal(ui->lineEdit_PolicySetFlags->text()));
     case ClearFlagsField:
-        return QVariant(TokenModel::hexPrefix() + ui->lineEdit_PolicyClearFlags->text());
+        return QVariant(TokenValue::hexadecimal(ui->lineEdit_PolicyClearFlags->text()));
     case ResetTimeoutField:
         return QVariant(ui->spinBox_EnforcedResetTimeout->value());
     case TokenConfigField: {
@@ -249,8 +267,7 @@ void TokenProfileEditor::saveToModel(QAbstractItemModel* p_pkModel)
         if (!target.isValid() || target.model() != p_pkModel)
             continue;
         const QVariant value = formValue(field);
-        const Loaded& state = loaded(field);
-        if (state.keepStored && value == state.shown)
+        if (m_keptValues->untouched(fieldWidget(field), value))
             continue;
         p_pkModel->setData(target, value, Qt::DisplayRole);
     }
@@ -303,8 +320,8 @@ void TokenProfileEditor::onConfigureKeyUsagePolicy()
 
     const unsigned int flags = model->getFlags(0);
     // A stored text the page could not read stays, unless the user changed a key.
-    const Loaded& state = loaded(KeyUsageField);
-    if (flags == startFlags && !state.readable && shownText == state.shown.toString())
+    if (flags == startFlags && !loaded(KeyUsageField).readable
+        && m_keptValues->untouched(fieldWidget(KeyUsageField), QVariant(shownText)))
         return;
     ui->lineEdit_KeyUsagePolicy->setText(keyUsageHexText(flags));
 }

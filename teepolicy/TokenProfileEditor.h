@@ -8,6 +8,9 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <memory>
+
+class KeptValues;
 class QAbstractItemModel;
 class QLineEdit;
 class Ui_TokenProfileEditor;
@@ -57,16 +60,16 @@ private:
     };
     static constexpr int FieldCount = LastField - FirstField + 1;
 
-    /** What the form holds for one field, as saveToModel() writes it. */
+    /** What the load read of one numeric field. */
     struct Loaded {
-        QVariant shown;           ///< the value the form gave right after the load
-        bool keepStored = false;  ///< the stored value did not fit the widget: untouched means unwritten
         unsigned int stored = 0;  ///< the stored number, for bits that no box covers
         bool readable = true;     ///< the stored text read as a 32-bit number
     };
 
     void loadUiFromModel();
     QVariant formValue(int p_nField) const;
+    /** The widget that shows @p p_nField (for the boxes, the widget holding them). */
+    const QObject* fieldWidget(int p_nField) const;
     QModelIndex& cell(int p_nField);
     const QModelIndex& cell(int p_nField) const;
     Loaded& loaded(int p_nField);
@@ -76,6 +79,9 @@ private:
     QString m_title;
     QModelIndex m_cells[FieldCount];
     Loaded m_loaded[FieldCount];
+    // Fields whose stored value did not fit their widget: left untouched,
+    // they are not written.
+    std::unique_ptr<KeptValues> m_keptValues;
 };
 
 #endif // TOKENPROFILEEDITOR_H
