@@ -61,6 +61,19 @@ QImage tabIconImage(QTabWidget* tabs, int index)
     return tabs->tabIcon(index).pixmap(QSize(10, 10)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// A token whose "items" node holds one key usage component valued (d)123.
+QStandardItemModel* keyUsageToken(QStandardItem** p_ppkItems, QStandardItem** p_ppkValue)
+{
+    auto* model = new QStandardItemModel;
+    QStandardItem* token = NodeRows::node(NodeRows::node(model->invisibleRootItem(), QStringLiteral("tokens")),
+                                          QStringLiteral("token"));
+    *p_ppkItems = NodeRows::node(token, QStringLiteral("items"));
+    QStandardItem* component = NodeRows::node(*p_ppkItems, QStringLiteral("item"));
+    NodeRows::field(component, QStringLiteral("name"), QStringLiteral("Boot loader"));
+    *p_ppkValue = NodeRows::field(component, QStringLiteral("data_value"), QStringLiteral("(d)123"));
+    return model;
+}
+
 } // namespace
 
 class TestTeePolicyEditor : public QObject
@@ -306,13 +319,9 @@ void TestTeePolicyEditor::keyPolicyDialog()
     QFETCH(int, rows);
     QFETCH(QVariant, stored);
 
-    auto* model = new QStandardItemModel;
-    QStandardItem* token = NodeRows::node(NodeRows::node(model->invisibleRootItem(), QStringLiteral("tokens")),
-                                          QStringLiteral("token"));
-    QStandardItem* items = NodeRows::node(token, QStringLiteral("items"));
-    QStandardItem* component = NodeRows::node(items, QStringLiteral("item"));
-    NodeRows::field(component, QStringLiteral("name"), QStringLiteral("Boot loader"));
-    QStandardItem* value = NodeRows::field(component, QStringLiteral("data_value"), QStringLiteral("(d)123"));
+    QStandardItem* items = nullptr;
+    QStandardItem* value = nullptr;
+    auto* model = keyUsageToken(&items, &value);
 
     SimplifiedTeePolicyTokenWidget editor;
     editor.setModel(model);
@@ -357,13 +366,9 @@ void TestTeePolicyEditor::keyPolicyDialog()
 // is open: Apply and Ok then write nowhere.
 void TestTeePolicyEditor::keyPolicyDialogOutlivesEditor()
 {
-    auto* model = new QStandardItemModel;
-    QStandardItem* token = NodeRows::node(NodeRows::node(model->invisibleRootItem(), QStringLiteral("tokens")),
-                                          QStringLiteral("token"));
-    QStandardItem* items = NodeRows::node(token, QStringLiteral("items"));
-    QStandardItem* component = NodeRows::node(items, QStringLiteral("item"));
-    NodeRows::field(component, QStringLiteral("name"), QStringLiteral("Boot loader"));
-    NodeRows::field(component, QStringLiteral("data_value"), QStringLiteral("(d)123"));
+    QStandardItem* items = nullptr;
+    QStandardItem* value = nullptr;
+    auto* model = keyUsageToken(&items, &value);
     const QPersistentModelIndex root(items->index());
 
     auto* editor = new SimplifiedTeePolicyTokenWidget;
