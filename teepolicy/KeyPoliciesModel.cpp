@@ -16,10 +16,7 @@ QString displayText(const QModelIndex& index)
 
 } // namespace
 
-KeyPoliciesModel::KeyPoliciesModel()
-    : m_sourceModel(nullptr)
-{
-}
+KeyPoliciesModel::KeyPoliciesModel() = default;
 
 KeyPoliciesModel::~KeyPoliciesModel() = default;
 
@@ -122,7 +119,7 @@ unsigned int KeyPoliciesModel::getFlags(unsigned int p_nRow) const
 
 void KeyPoliciesModel::saveToSource()
 {
-    if (m_sourceModel == nullptr)
+    if (m_sourceModel.isNull())
         return;
     for (const IndexItem& row : qAsConst(m_rows)) {
         if (!row.value.isValid())

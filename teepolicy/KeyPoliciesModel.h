@@ -4,6 +4,7 @@
 #include "tavrin_export.h"
 
 #include <QAbstractItemModel>
+#include <QPointer>
 #include <QModelIndex>
 #include <QString>
 #include <QVariant>
@@ -80,7 +81,8 @@ private:
 
     QModelIndex m_sourceRoot;
     QVector<IndexItem> m_rows;
-    QAbstractItemModel* m_sourceModel;
+    // Guarded: the token model may go with its editor while a dialog runs.
+    QPointer<QAbstractItemModel> m_sourceModel;
 };
 
 #endif // KEYPOLICIESMODEL_H

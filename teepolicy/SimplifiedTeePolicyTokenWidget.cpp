@@ -836,7 +836,11 @@ QString SimplifiedTeePolicyTokenWidget::getSPID()
         return abortUnreadable(formatFault(rightsStatus, QStringLiteral("UserRights")));
     info(QStringLiteral("number of user rights = %1").arg(rights.size()));
 
-    QDialog dialog(this);
+    // On the heap: as the editor's child it goes with the editor, which the
+    // host may delete while the dialog runs.
+    std::unique_ptr<QDialog> owned(new QDialog(this));
+    const QPointer<QDialog> alive(owned.get());
+    QDialog& dialog = *owned;
     dialog.setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(tr("Select hardware:"), &dialog));
@@ -886,7 +890,13 @@ QString SimplifiedTeePolicyTokenWidget::getSPID()
     if (hardware->count() == 0)
         return QString();
     hardware->setCurrentIndex(preselected);
-    if (dialog.exec() != QDialog::Accepted || hardware->currentIndex() < 0)
+    const int choice = dialog.exec();
+    if (alive.isNull()) {
+        // Deleted with the editor: neither may be touched any more.
+        (void)owned.release();
+        return QString();
+    }
+    if (choice != QDialog::Accepted || hardware->currentIndex() < 0)
         return QString();
     return hardware->currentData(Qt::UserRole).toString();
 }

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalMapper>
 #include <QSpinBox>
@@ -60,6 +61,19 @@ QImage tabIconImage(QTabWidget* tabs, int index)
     return tabs->tabIcon(index).pixmap(QSize(10, 10)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// A token whose "items" node holds one key usage component valued (d)123.
+QStandardItemModel* keyUsageToken(QStandardItem** p_ppkItems, QStandardItem** p_ppkValue)
+{
+    auto* model = new QStandardItemModel;
+    QStandardItem* token = NodeRows::node(NodeRows::node(model->invisibleRootItem(), QStringLiteral("tokens")),
+                                          QStringLiteral("token"));
+    *p_ppkItems = NodeRows::node(token, QStringLiteral("items"));
+    QStandardItem* component = NodeRows::node(*p_ppkItems, QStringLiteral("item"));
+    NodeRows::field(component, QStringLiteral("name"), QStringLiteral("Boot loader"));
+    *p_ppkValue = NodeRows::field(component, QStringLiteral("data_value"), QStringLiteral("(d)123"));
+    return model;
+}
+
 } // namespace
 
 class TestTeePolicyEditor : public QObject
@@ -76,6 +90,7 @@ private slots:
     void bullets();
     void bulletFollowsItsPage();
     void keyMappers();
+    void keyPolicyDialogOutlivesEditor();
     void keyPolicyDialog_data();
     void keyPolicyDialog();
 
@@ -304,13 +319,9 @@ void TestTeePolicyEditor::keyPolicyDialog()
     QFETCH(int, rows);
     QFETCH(QVariant, stored);
 
-    auto* model = new QStandardItemModel;
-    QStandardItem* token = NodeRows::node(NodeRows::node(model->invisibleRootItem(), QStringLiteral("tokens")),
-                                          QStringLiteral("token"));
-    QStandardItem* items = NodeRows::node(token, QStringLiteral("items"));
-    QStandardItem* component = NodeRows::node(items, QStringLiteral("item"));
-    NodeRows::field(component, QStringLiteral("name"), QStringLiteral("Boot loader"));
-    QStandardItem* value = NodeRows::field(component, QStringLiteral("data_value"), QStringLiteral("(d)123"));
+    QStandardItem* items = nullptr;
+    QStandardItem* value = nullptr;
+    auto* model = keyUsageToken(&items, &value);
 
     SimplifiedTeePolicyTokenWidget editor;
     editor.setModel(model);
@@ -349,6 +360,35 @@ void TestTeePolicyEditor::keyPolicyDialog()
     QCOMPARE(shownRows, rows);
     QCOMPARE(shownColumns, 19);
     QCOMPARE(value->data(Qt::DisplayRole), stored);
+}
+
+// The editor, and the token model it owns, go while the key usage dialog
+// is open: Apply and Ok then write nowhere.
+void TestTeePolicyEditor::keyPolicyDialogOutlivesEditor()
+{
+    QStandardItem* items = nullptr;
+    QStandardItem* value = nullptr;
+    auto* model = keyUsageToken(&items, &value);
+    const QPersistentModelIndex root(items->index());
+
+    auto* editor = new SimplifiedTeePolicyTokenWidget;
+    editor->setModel(model);
+    QPointer<QStandardItemModel> held(model);
+    ModalDriver driver;
+    driver.expect([&editor, &held](QWidget* modal) {
+        auto* view = modal->findChild<QTableView*>();
+        view->model()->setData(view->model()->index(0, 2), Qt::Checked, Qt::CheckStateRole);
+        delete editor;
+        editor = nullptr;
+        QVERIFY(held.isNull());
+        auto* box = modal->findChild<QDialogButtonBox*>();
+        box->button(QDialogButtonBox::Apply)->click();
+        box->button(QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(QMetaObject::invokeMethod(editor, "editKeyPolicies", Q_ARG(QModelIndex, QModelIndex(root))));
+    QVERIFY(driver.waitUntilAnswered());
+    QCOMPARE(driver.unexpected(), QStringList());
+    QVERIFY(editor == nullptr);
 }
 
 QTEST_MAIN(TestTeePolicyEditor)

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -193,6 +194,7 @@ private slots:
     void offeredHardware_data();
     void offeredHardware();
     void lastChoiceIsPreselected();
+    void editorDeletedDuringHardwareChoice();
     void unreadableAnswers_data();
     void unreadableAnswers();
     void fetchPaths_data();
@@ -415,6 +417,29 @@ void TestTeePolicyKeys::lastChoiceIsPreselected()
     f.download();
     QVERIFY(driver.waitUntilAnswered());
     QCOMPARE(third.current, -1);
+}
+
+// The host deletes the editor while the hardware dialog is open: the
+// dialog goes with it and the download stops without a fetch.
+void TestTeePolicyKeys::editorDeletedDuringHardwareChoice()
+{
+    Fixture f;
+    f.api.setUserPermissionsAnswer(0, 0, kSampleAnswer);
+    f.api.setPublicKey(16, m_key.publicDer());
+    ModalDriver driver;
+    QPointer<QWidget> dialog;
+    driver.expect([&f, &dialog](QWidget* modal) {
+        dialog = modal;
+        delete f.editor;
+        f.editor = nullptr;
+    });
+    StdoutCapture capture;
+    QMetaObject::invokeMethod(f.editor, "onDownloadHash", Qt::DirectConnection, Q_ARG(QWidget*, f.field));
+    QVERIFY(driver.waitUntilAnswered());
+    QCOMPARE(driver.unexpected(), QStringList());
+    QVERIFY(dialog.isNull());
+    QCOMPARE(f.api.fetchPublicKeyCallCount(), 0);
+    QCOMPARE(f.field->text(), kStoredHash);
 }
 
 void TestTeePolicyKeys::unreadableAnswers_data()
