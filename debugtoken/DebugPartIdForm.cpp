@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -50,7 +51,12 @@ void DebugPartIdForm::convert(Field p_eField, int p_nFormat)
     if (p_nFormat == previous || (p_nFormat != Hexadecimal && p_nFormat != Decimal))
         return;
     QString text = m_fields[p_eField]->text();
-    if (convertValue(p_nFormat, sizeOf(p_eField), text)) {
+    // The question box runs its own event loop; the page may go meanwhile.
+    const QPointer<QWidget> page(m_page);
+    const bool converted = convertValue(p_nFormat, sizeOf(p_eField), text);
+    if (page.isNull())
+        return;
+    if (converted) {
         m_fields[p_eField]->setText(text);
     } else if (!text.isEmpty() && previous >= 0) {
         // The text stays in its former format, and so does its combo.

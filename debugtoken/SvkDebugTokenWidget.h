@@ -41,13 +41,15 @@ public:
     void updateTokenPartIdUi(int p_nIndex);
     SvkDebugTokenManifestExtensionWidget* getSvkDebugTokenManifestExtensionWidget();
 
-    QString platformName;
-    QString fileName;
-
 private:
     Ui_SvkDebugTokenWidget* ui;
     std::unique_ptr<DebugTokenEditorCore<SvkSecureToken, SvkDebugTokenManifestExtensionWidget, SvkDebugTokenPayloadWidget>>
-        m_core;
+        m_core; // holds the token
+
+public:
+    /** The factory's texts; nothing in the editor reads them. */
+    QString platformName;
+    QString fileName;
 };
 
 #endif

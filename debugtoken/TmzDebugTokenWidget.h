@@ -41,13 +41,15 @@ public:
     void updateTokenPartIdUi(int p_nIndex);
     TmzDebugTokenManifestExtensionWidget* getTmzDebugTokenManifestExtensionWidget();
 
-    QString platformName;
-    QString fileName;
-
 private:
     Ui_TmzDebugTokenWidget* ui;
     std::unique_ptr<DebugTokenEditorCore<TmzSecureToken, TmzDebugTokenManifestExtensionWidget, TmzDebugTokenPayloadWidget>>
-        m_core;
+        m_core; // holds the token
+
+public:
+    /** The factory's texts; nothing in the editor reads them. */
+    QString platformName;
+    QString fileName;
 };
 
 #endif

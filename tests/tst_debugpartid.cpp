@@ -70,6 +70,7 @@ private slots:
     void save_data();
     void save();
     void loadShowsHexadecimal();
+    void pageGoesDuringConversionQuestion();
 };
 
 void TestDebugPartId::construction_data()
@@ -326,5 +327,26 @@ void TestDebugPartId::loadShowsHexadecimal()
     QCOMPARE(bytesOf(&partId), QStringLiteral("ab0000000000000000000000/01a10000/00000000"));
 }
 
+void TestDebugPartId::pageGoesDuringConversionQuestion()
+{
+    // The host asks for a conversion and drops the page while the question is open.
+    for (const QString& family : {QStringLiteral("Svk"), QStringLiteral("Tmz")}) {
+        withFamily(family, [&](auto p_kFamily) {
+            QPointer<QWidget> page = new typename decltype(p_kFamily)::Page;
+            field(page, "Nonce")->setText(QStringLiteral("1ffffffff"));
+            ModalDriver driver;
+            driver.expect([&page](QWidget* p_pkBox) {
+                delete page.data();
+                ModalDriver::dismiss(p_pkBox);
+            });
+            static_cast<typename decltype(p_kFamily)::Page*>(page.data())->convertNonce(1);
+            QVERIFY(page.isNull());
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY(driver.unexpected().isEmpty());
+        });
+    }
+}
+
 QTEST_MAIN(TestDebugPartId)
 #include "tst_debugpartid.moc"
+
