@@ -1,5 +1,6 @@
 #include "CustomOemHelpers.h"
 
+#include "TabTitle.h"
 #include "TokenModel.h"
 
 #include <QMessageBox>
@@ -45,7 +46,7 @@ void addTab(QTabWidget* tabs, QWidget* page, const QString& name)
 {
     if (tabs->isHidden())
         tabs->show();
-    tabs->addTab(page, tabTitle(name));
+    tabs->addTab(page, TabTitle::fromName(name));
     tabs->setCurrentWidget(page);
 }
 
@@ -53,7 +54,7 @@ void renameTab(QTabWidget* tabs, QObject* page, const QString& name)
 {
     const int index = tabs->indexOf(qobject_cast<QWidget*>(page));
     if (index >= 0)
-        tabs->setTabText(index, tabTitle(name));
+        tabs->setTabText(index, TabTitle::fromName(name));
 }
 
 bool confirmAndCloseTab(QTabWidget* tabs, int index, const QString& title, const QString& question,
@@ -67,7 +68,7 @@ bool confirmAndCloseTab(QTabWidget* tabs, int index, const QString& title, const
     box.setWindowTitle(title);
     box.setIcon(QMessageBox::Question);
     box.setTextFormat(Qt::PlainText);
-    box.setText(question.arg(nameOfTabTitle(tabs->tabText(index))));
+    box.setText(question.arg(TabTitle::toName(tabs->tabText(index))));
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     const int answer = box.exec();

@@ -12,20 +12,6 @@ class QWidget;
 
 namespace CustomOem {
 
-/** @p name as a tab text: shown as typed, an "&" never becomes a shortcut. */
-inline QString tabTitle(const QString& name)
-{
-    QString title = name;
-    return title.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
-/** The name a tab text stands for (the inverse of tabTitle). */
-inline QString nameOfTabTitle(const QString& title)
-{
-    QString name = title;
-    return name.replace(QLatin1String("&&"), QLatin1String("&"));
-}
-
 /**
  * Padding after an item's data: 4 minus the size's remainder by 4, the
  * remainder taking the sign of the size; a size that is not a decimal

@@ -2,6 +2,7 @@
 #define DEBUGPAYLOADEDITORCORE_H
 
 #include "DebugObjectHolder.h"
+#include "TabTitle.h"
 
 #include <QList>
 #include <QSet>
@@ -53,7 +54,7 @@ public:
             shown.insert(knob);
             auto* page = new KnobPage;
             page->setKnob(knob);
-            m_tabs->addTab(page, knob->knobName);
+            m_tabs->addTab(page, TabTitle::fromName(knob->knobName));
         }
     }
 

@@ -11,6 +11,7 @@
 #include "LogHandler.h"
 #include "PolicyFlagsSelectionEditor.h"
 #include "SPIDWidget.h"
+#include "TabTitle.h"
 #include "TeePolicyTokenTree.h"
 #include "TokenHeaderWidget.h"
 #include "TokenModel.h"
@@ -409,12 +410,6 @@ void enable(std::initializer_list<QWidget*> p_kWidgets, bool p_bEnabled)
         widget->setEnabled(p_bEnabled);
 }
 
-// A tab title shows the profile's name as it is, "&" included.
-QString tabTitle(const QString& p_sName)
-{
-    return QString(p_sName).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 } // namespace
 
 QStringList SimplifiedTeePolicyTokenWidget::spidIdentifiers() const
@@ -507,7 +502,7 @@ void SimplifiedTeePolicyTokenWidget::loadProfiles()
         for (int row = 0; row < m_model->rowCount(tokenProfiles); ++row) {
             auto* page = new TokenProfileEditor(nullptr);
             const QString title = page->setRootIndex(m_model->index(row, 0, tokenProfiles));
-            ui->tabWidget_TokenProfiles->addTab(page, tabTitle(title));
+            ui->tabWidget_TokenProfiles->addTab(page, TabTitle::fromName(title));
             m_tokenProfileEditors.append(page);
             connect(page, SIGNAL(editFlags(QString,QLineEdit*)), this, SLOT(editFlags(QString,QLineEdit*)));
         }
@@ -521,7 +516,7 @@ void SimplifiedTeePolicyTokenWidget::loadProfiles()
         for (int row = 0; row < m_model->rowCount(bootTargets); ++row) {
             auto* page = new BootTargetProfileEditor(nullptr);
             const QString title = page->setRootIndex(m_model->index(row, 0, bootTargets));
-            const int tab = ui->tabWidget_BootTargetProfiles->addTab(page, tabTitle(title));
+            const int tab = ui->tabWidget_BootTargetProfiles->addTab(page, TabTitle::fromName(title));
             m_bootTargetProfileEditors.append(page);
             page->setProperty("BootTargetTab", tab);
             connect(page, SIGNAL(editFlags(QString,QLineEdit*)), this, SLOT(editFlags(QString,QLineEdit*)));

@@ -90,14 +90,6 @@ QTabWidget* itemTabs(const CustomTokenSubgroup* subgroup)
     return subgroup->findChild<QTabWidget*>(QStringLiteral("tabWidget_Items"));
 }
 
-QStringList tabTexts(const QTabWidget* tabs)
-{
-    QStringList texts;
-    for (int i = 0; i < tabs->count(); ++i)
-        texts << tabs->tabText(i);
-    return texts;
-}
-
 using WidgetProbes::click;
 using WidgetProbes::field;
 
@@ -276,9 +268,9 @@ void TestCustomOemData::loadThenSaveRenumbers()
 
     QTabWidget* tabs = subgroupTabs(&editor);
     QVERIFY(!tabs->isHidden());
-    QCOMPARE(tabTexts(tabs), (QStringList{"Alpha", "Beta", "Gamma"}));
+    QCOMPARE(WidgetProbes::tabTexts(tabs), (QStringList{"Alpha", "Beta", "Gamma"}));
     QCOMPARE(tabs->currentIndex(), 2);
-    QCOMPARE(tabTexts(itemTabs(page(&editor, 0))), (QStringList{"a0", "a1"}));
+    QCOMPARE(WidgetProbes::tabTexts(itemTabs(page(&editor, 0))), (QStringList{"a0", "a1"}));
     QCOMPARE(page(&editor, 0)->getItemWidget(0)->getItemValue(), QStringLiteral("(h)01"));
     QCOMPARE(page(&editor, 1)->getItemWidget(0)->getItemValue(), QStringLiteral("(s)text"));
     QCOMPARE(page(&editor, 1)->getSubgroupFlags(), QStringLiteral("2"));
@@ -576,11 +568,11 @@ void TestCustomOemData::tabChangedDuringConfirmation()
         QVERIFY(before.diff(ModelSnapshot(model.get())).isEmpty());
         QCOMPARE(subgroupTabs(&editor)->count(), 3);
     } else if (forItem) {
-        QCOMPARE(tabTexts(itemTabs(alpha)), QStringList{"a1"});
+        QCOMPARE(WidgetProbes::tabTexts(itemTabs(alpha)), QStringList{"a1"});
         QCOMPARE(alphaItems->rowCount(), 1);
         QCOMPARE(valueAt(alphaItems->child(0, 0), TokenModel::ItemNameRow), QStringLiteral("a1"));
     } else {
-        QCOMPARE(tabTexts(subgroupTabs(&editor)), (QStringList{"Beta", "Gamma"}));
+        QCOMPARE(WidgetProbes::tabTexts(subgroupTabs(&editor)), (QStringList{"Beta", "Gamma"}));
         QCOMPARE(list->rowCount(), 2);
         QCOMPARE(valueAt(list->child(0, 0), TokenModel::SubgroupNameRow), QStringLiteral("Beta"));
     }
@@ -602,7 +594,7 @@ void TestCustomOemData::renameBySendingPage()
     CustomTokenSubgroup* alpha = page(&editor, 0);
     QCOMPARE(itemTabs(alpha)->currentIndex(), 1);
     field(alpha->getItemWidget(0), "lineEdit_ItemName")->setText(QStringLiteral("first"));
-    QCOMPARE(tabTexts(itemTabs(alpha)), (QStringList{"first", "a1"}));
+    QCOMPARE(WidgetProbes::tabTexts(itemTabs(alpha)), (QStringList{"first", "a1"}));
 
     // The confirmation shows the name as typed, as plain text.
     ModalDriver driver;

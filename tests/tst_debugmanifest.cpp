@@ -1,5 +1,6 @@
 #include "DebugFamilies.h"
 #include "ModalDriver.h"
+#include "WidgetProbes.h"
 #include "TmzDebugTokenWidget.h"
 #include "TmzSecureToken.h"
 
@@ -17,14 +18,6 @@ namespace {
 
 using DebugFamilies::lineEdit;
 using DebugFamilies::withFamily;
-
-QStringList tabTitles(const QTabWidget* p_pkTabs)
-{
-    QStringList titles;
-    for (int i = 0; i < p_pkTabs->count(); ++i)
-        titles << p_pkTabs->tabText(i);
-    return titles;
-}
 
 // The part ID of each tab, in tab order.
 template <typename F>
@@ -106,7 +99,7 @@ void TestDebugManifest::partIdTabs()
         editor.setManifestExtension(&extension);
         editor.setManifestExtension(&extension); // shows each part ID once
         QTabWidget* tabs = editor.getPartIdTabWidget();
-        QCOMPARE(tabTitles(tabs), (QStringList{"#0", "#1", "#2"}));
+        QCOMPARE(WidgetProbes::tabTexts(tabs), (QStringList{"#0", "#1", "#2"}));
         QCOMPARE(editor.getCurrentPartIdIndex(), 2);
         QCOMPARE(editor.getCurrentPartIdWidget()->getPartId(), ids[2]);
         QCOMPARE(tabPartIds<F>(tabs), ids);
@@ -116,7 +109,7 @@ void TestDebugManifest::partIdTabs()
         QPointer<QWidget> closedPage = tabs->widget(1);
         driver.expectMessageBox(QMessageBox::No);
         emit tabs->tabCloseRequested(1);
-        QCOMPARE(tabTitles(tabs), (QStringList{"#0", "#1", "#2"}));
+        QCOMPARE(WidgetProbes::tabTexts(tabs), (QStringList{"#0", "#1", "#2"}));
         QCOMPARE(extension.partIds.size(), 4);
         driver.expectMessageBox(QMessageBox::Yes);
         emit tabs->tabCloseRequested(1);
@@ -127,7 +120,7 @@ void TestDebugManifest::partIdTabs()
 
         // An added part ID comes last, is titled by the tab count and joins the list at once.
         editor.template findChild<QPushButton*>(QStringLiteral("pushButton_AddPartId"))->click();
-        QCOMPARE(tabTitles(tabs), (QStringList{"#0", "#2", "#2"}));
+        QCOMPARE(WidgetProbes::tabTexts(tabs), (QStringList{"#0", "#2", "#2"}));
         QCOMPARE(editor.getCurrentPartIdIndex(), 2);
         typename F::PartId* added = editor.getCurrentPartIdWidget()->getPartId();
         QCOMPARE(extension.partIds.last(), added);
@@ -168,11 +161,11 @@ void TestDebugManifest::withoutManifestExtension()
     auto* add = editor.findChild<QPushButton*>(QStringLiteral("pushButton_AddPartId"));
     add->click();
     add->click();
-    QCOMPARE(tabTitles(editor.getPartIdTabWidget()), (QStringList{"#0", "#1"}));
+    QCOMPARE(WidgetProbes::tabTexts(editor.getPartIdTabWidget()), (QStringList{"#0", "#1"}));
     ModalDriver driver;
     driver.expectMessageBox(QMessageBox::Yes);
     emit editor.getPartIdTabWidget()->tabCloseRequested(0);
-    QCOMPARE(tabTitles(editor.getPartIdTabWidget()), QStringList{"#1"});
+    QCOMPARE(WidgetProbes::tabTexts(editor.getPartIdTabWidget()), QStringList{"#1"});
     QCOMPARE(extension.partIds.size(), 1);
     QVERIFY(driver.unexpected().isEmpty());
 }

@@ -150,6 +150,7 @@ void checkPayloadSave()
     auto token = makeToken<Token>();
     auto* payload = token->payload;
     const QList<Knob*> knobs = payload->knobList;
+    knobs.at(2)->knobName = QStringLiteral("R&D unlock"); // shown as it is, no shortcut made of "&"
     // A hole in the host's list gets no tab and is never handed back.
     payload->knobList.insert(1, nullptr);
 
@@ -160,7 +161,7 @@ void checkPayloadSave()
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(tabs->tabText(0), knobs.at(0)->knobName);
-    QCOMPARE(tabs->tabText(2), knobs.at(2)->knobName);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("R&&D unlock"));
 
     QCOMPARE(editor.getPayload(), payload);
     QCOMPARE(payload->updatedKnobs, knobs);

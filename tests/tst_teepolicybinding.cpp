@@ -64,14 +64,6 @@ QTabWidget* tabs(QWidget* editor, const char* name)
     return editor->findChild<QTabWidget*>(QLatin1String(name));
 }
 
-QStringList tabTitles(QTabWidget* tabs)
-{
-    QStringList titles;
-    for (int i = 0; i < tabs->count(); ++i)
-        titles << tabs->tabText(i);
-    return titles;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
@@ -286,7 +278,7 @@ void TestTeePolicyBinding::secondTokenReplacesTabs()
     three[2].name = QStringLiteral("R&D");
     std::unique_ptr<QStandardItemModel> first(TeeTokenBuilder().tokenProfiles(three).build());
     editor.setModel(first.get());
-    QCOMPARE(tabTitles(tabs(&editor, "tabWidget_TokenProfiles")),
+    QCOMPARE(WidgetProbes::tabTexts(tabs(&editor, "tabWidget_TokenProfiles")),
              (QStringList{"Token profile 0", "Token profile 1", "R&&D"}));
     QList<QPointer<QWidget>> pages;
     for (int i = 0; i < 3; ++i)
@@ -297,7 +289,7 @@ void TestTeePolicyBinding::secondTokenReplacesTabs()
 
     auto* second = TeeTokenBuilder().tokenProfiles({TeeTokenBuilder::tokenProfile(5)}).bootTargetProfiles({}).build();
     editor.setModel(second);
-    QCOMPARE(tabTitles(tabs(&editor, "tabWidget_TokenProfiles")), QStringList{"Token profile 5"});
+    QCOMPARE(WidgetProbes::tabTexts(tabs(&editor, "tabWidget_TokenProfiles")), QStringList{"Token profile 5"});
     QCOMPARE(boot->count(), 0);
     for (const QPointer<QWidget>& page : pages)
         QVERIFY(page.isNull());

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QWidget>
 #include <QtDebug>
 
@@ -19,6 +20,14 @@ QStringList fieldTexts(const QWidget* parent, const QStringList& names)
         const QLineEdit* edit = field(parent, name);
         texts << (edit != nullptr ? edit->text() : QStringLiteral("<missing>"));
     }
+    return texts;
+}
+
+QStringList tabTexts(const QTabWidget* tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
     return texts;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QTabWidget;
 class QWidget;
 
 /**
@@ -19,6 +20,8 @@ namespace WidgetProbes {
 QLineEdit* field(const QWidget* parent, const QString& name);
 /** The texts of the line edits @p names below @p parent, in order ("<missing>" for one not found). */
 QStringList fieldTexts(const QWidget* parent, const QStringList& names);
+/** The tab texts of @p tabs, in tab order. */
+QStringList tabTexts(const QTabWidget* tabs);
 /** Clicks the button (push, tool, check or radio) @p name below @p parent; false when there is none. */
 bool click(const QWidget* parent, const QString& name);
 

@@ -1,0 +1,28 @@
+#ifndef TABTITLE_H
+#define TABTITLE_H
+
+#include <QString>
+
+/**
+ * Names shown as tab texts exactly as they are typed: an "&" in a name
+ * never becomes a keyboard shortcut of the tab.
+ */
+namespace TabTitle {
+
+/** @p p_sName as a tab text. */
+inline QString fromName(const QString& p_sName)
+{
+    QString title = p_sName;
+    return title.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+/** The name a tab text stands for (the inverse of fromName). */
+inline QString toName(const QString& p_sTitle)
+{
+    QString name = p_sTitle;
+    return name.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+} // namespace TabTitle
+
+#endif // TABTITLE_H
