@@ -8,7 +8,7 @@
 #include "GenericConfigurationFlagsEditor.h"
 #include "HexBytes.h"
 #include "KeyHashHelper.h"
-#include "PolicyFlagsSelectionEditor.h"
+#include "PolicyFlagsDialog.h"
 #include "TokenFlagsEditor.h"
 #include "TokenModel.h"
 
@@ -53,7 +53,7 @@ enum class EditKind {
 // Entry formats of the host's field editor.
 enum EntryFormat : int { DecimalEntry = 0, HexadecimalEntry = 1, TextEntry = 2 };
 
-const int kPolicyFlagsSize = 16;
+const int kPolicyFlagsSize = PolicyFlagsDialog::kSize;
 const int kKeyHashSize = 16;
 // A public key file is a few hundred bytes; nothing beyond this is read.
 const qint64 kMaxKeyFileSize = 64 * 1024;
@@ -222,19 +222,9 @@ void runFlagsDialog(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const QString
 bool runPolicyFlagsDialog(TreeWidget* p_pkTree, const CellValue& p_kCell,
                           unsigned char (&p_kFlags)[kPolicyFlagsSize])
 {
-    unsigned char current[kPolicyFlagsSize] = {};
-    if (!p_kCell.value.isEmpty())
-        HexBytes::copyInto(TokenValue::hexadecimalDigits(p_kCell.value), false, current, kPolicyFlagsSize);
-
-    QPointer<PolicyFlagsSelectionEditor> dialog = new PolicyFlagsSelectionEditor(
-        p_kCell.dialogTitle(), p_pkTree->platformName, p_pkTree->policyFlagsFileName, current, true, p_pkTree);
-    const bool accepted = dialog->exec() == QDialog::Accepted && !dialog.isNull();
-    if (accepted) {
-        p_pkTree->policyFlagsVersion = dialog->version;
-        std::memcpy(p_kFlags, dialog->policyFlags, kPolicyFlagsSize);
-    }
-    delete dialog;
-    return accepted;
+    return PolicyFlagsDialog::run(p_pkTree, p_kCell.dialogTitle(), p_pkTree->platformName,
+                                  p_pkTree->policyFlagsFileName, p_kCell.value, p_kFlags,
+                                  p_pkTree->policyFlagsVersion);
 }
 
 // Runs the host's field editor on @p p_sValue; on acceptance fills the

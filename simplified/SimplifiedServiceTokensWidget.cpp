@@ -2,9 +2,8 @@
 #include "ui_SimplifiedServiceTokensWidget.h"
 
 #include "Converter.h"
-#include "HexBytes.h"
 #include "KeyHashHelper.h"
-#include "PolicyFlagsSelectionEditor.h"
+#include "PolicyFlagsDialog.h"
 #include "TokenModel.h"
 
 #include <QFile>
@@ -14,7 +13,7 @@
 
 namespace {
 
-const unsigned int kPolicyFlagsSize = 16;
+const unsigned int kPolicyFlagsSize = PolicyFlagsDialog::kSize;
 const int kKeyCount = 4;
 
 // Subgroup 0 holds the SET and CLEAR flags, subgroup 1 the key hashes.
@@ -85,20 +84,10 @@ QLineEdit* SimplifiedServiceTokensWidget::keyField(int index) const
 bool SimplifiedServiceTokensWidget::openPolicyFlags(QString title, QString flags, QString& result)
 {
     unsigned char value[kPolicyFlagsSize] = {};
-    // Only bytes the converter vouches for are taken; a text that does not
-    // convert opens the dialog on no flag at all.
-    if (!flags.isEmpty())
-        HexBytes::copyInto(TokenValue::hexadecimalDigits(flags), false, value,
-                           static_cast<int>(kPolicyFlagsSize));
-
-    auto* dialog = new PolicyFlagsSelectionEditor(title, platformName, policyFlagsFileName, value, true, this);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    if (accepted) {
-        policyFlagsVersion = dialog->version;
-        result = Converter::convertByteArrayToHexString(dialog->policyFlags, kPolicyFlagsSize, true, true, false);
-    }
-    delete dialog;
-    return accepted;
+    if (!PolicyFlagsDialog::run(this, title, platformName, policyFlagsFileName, flags, value, policyFlagsVersion))
+        return false;
+    result = Converter::convertByteArrayToHexString(value, kPolicyFlagsSize, true, true, false);
+    return true;
 }
 
 void SimplifiedServiceTokensWidget::editPolicyFlags(QLineEdit* field, const QString& title)

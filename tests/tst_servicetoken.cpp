@@ -83,6 +83,7 @@ private slots:
     void policyFlagDialog_data();
     void policyFlagDialog();
     void rejectedOrUnreadCatalogue();
+    void editorGoesWhileDialogOpen();
     void keyHash_data();
     void keyHash();
 
@@ -307,6 +308,24 @@ void TestServiceToken::rejectedOrUnreadCatalogue()
     QCOMPARE(field(&editor, "lineEdit_PolicySetFlags")->text(), "(h)" + kZeros);
     editor.getModel(true);
     QCOMPARE(versionIn(model), QString());
+}
+
+void TestServiceToken::editorGoesWhileDialogOpen()
+{
+    // The host closes the editor while the policy-flag dialog runs: the
+    // dialog goes with it and nothing is written into the editor afterwards.
+    auto* editor = new SimplifiedServiceTokensWidget;
+    editor->policyFlagsFileName = QStringLiteral("abc.xml");
+    editor->setModel(serviceToken());
+    const QPointer<SimplifiedServiceTokensWidget> guard(editor);
+
+    ModalDriver driver;
+    driver.expect([&](QWidget*) { delete editor; });
+    QString result = QStringLiteral("untouched");
+    QVERIFY(!editor->openPolicyFlags(QStringLiteral("Title"), kStored[0], result));
+    QVERIFY(guard.isNull());
+    QCOMPARE(result, QStringLiteral("untouched"));
+    QCOMPARE(driver.unexpected(), QStringList());
 }
 
 void TestServiceToken::keyHash_data()
