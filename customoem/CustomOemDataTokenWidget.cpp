@@ -229,7 +229,7 @@ void CustomOemDataTokenWidget::loadFromModel()
     loadField(ui->lineEdit_DatagroupFlags, datagroup, DatagroupFlagsRow);
     loadField(ui->lineEdit_CurrentVersion, datagroup, CurrentVersionRow);
 
-    QStandardItem* list = TokenModel::walk(datagroup, {TokenModel::DatagroupSubgroupListRow});
+    QStandardItem* list = TokenModel::subgroupList(token);
     if (list == nullptr)
         return;
     for (int row = 0; row < list->rowCount(); ++row) {
@@ -287,7 +287,7 @@ void CustomOemDataTokenWidget::saveToModel()
     saveField(ui->lineEdit_DatagroupFlags, datagroup, DatagroupFlagsRow);
     saveField(ui->lineEdit_CurrentVersion, datagroup, CurrentVersionRow);
 
-    QStandardItem* list = TokenModel::walk(datagroup, {TokenModel::DatagroupSubgroupListRow});
+    QStandardItem* list = TokenModel::subgroupList(token);
     if (list == nullptr)
         return;
 

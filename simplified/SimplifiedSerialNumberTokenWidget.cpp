@@ -91,15 +91,12 @@ void SimplifiedSerialNumberTokenWidget::loadCharacterValue(QLineEdit* field, con
 
 void SimplifiedSerialNumberTokenWidget::loadValues(QStandardItem* token)
 {
-    QStandardItem* list = TokenModel::subgroupList(token);
-    if (list == nullptr)
-        return;
-    QStandardItem* imei = TokenModel::walk(list, {kImeiSubgroup, TokenModel::SubgroupItemsRow, 0});
+    QStandardItem* imei = TokenModel::item(token, kImeiSubgroup, 0);
     if (imei == nullptr)
         return;
     if (QStandardItem* cell = TokenModel::dataValueCell(imei))
         loadCharacterValue(ui->lineEdit_Imei, TokenModel::text(cell));
-    QStandardItem* serial = TokenModel::walk(list, {kSerialSubgroup, TokenModel::SubgroupItemsRow, 0});
+    QStandardItem* serial = TokenModel::item(token, kSerialSubgroup, 0);
     if (serial == nullptr)
         return;
     if (QStandardItem* cell = TokenModel::dataValueCell(serial))
@@ -108,15 +105,12 @@ void SimplifiedSerialNumberTokenWidget::loadValues(QStandardItem* token)
 
 void SimplifiedSerialNumberTokenWidget::saveValues(QStandardItem* token)
 {
-    QStandardItem* list = TokenModel::subgroupList(token);
-    if (list == nullptr)
-        return;
-    QStandardItem* imei = TokenModel::walk(list, {kImeiSubgroup, TokenModel::SubgroupItemsRow, 0});
+    QStandardItem* imei = TokenModel::item(token, kImeiSubgroup, 0);
     if (imei == nullptr)
         return;
     TokenModel::setText(TokenModel::dataValueCell(imei),
                         keptValues().toSave(ui->lineEdit_Imei, ui->lineEdit_Imei->text(), getImeiValue()).toString());
-    QStandardItem* serial = TokenModel::walk(list, {kSerialSubgroup, TokenModel::SubgroupItemsRow, 0});
+    QStandardItem* serial = TokenModel::item(token, kSerialSubgroup, 0);
     if (serial == nullptr)
         return;
     TokenModel::setText(TokenModel::dataValueCell(serial),
