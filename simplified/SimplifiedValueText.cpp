@@ -15,13 +15,10 @@ QString decodeCharacters(const QString& value)
             digits.prepend(QLatin1Char('0'));
         QString result;
         for (int i = 0; i + 1 < digits.size(); i += 2) {
-            const QString pair = digits.mid(i, 2);
-            if (pair == QLatin1String("00"))
-                continue;
-            // A pair that is not hexadecimal reads as code 0, which no
-            // value field takes: it is dropped like a zero byte.
+            // A zero byte is dropped, and so is a pair that is not
+            // hexadecimal: no value field takes either.
             bool ok = false;
-            const uint code = pair.toUInt(&ok, 16);
+            const uint code = digits.mid(i, 2).toUInt(&ok, 16);
             if (ok && code != 0)
                 result.append(QChar(code));
         }
