@@ -10,12 +10,8 @@
 
 namespace {
 
+using DebugFamilies::lineEdit;
 using DebugFamilies::withFamily;
-
-QLineEdit* field(QWidget* p_pkPage, const QString& p_sName)
-{
-    return DebugFamilies::lineEdit(p_pkPage, p_sName);
-}
 
 QComboBox* combo(QWidget* p_pkPage, const QString& p_sName)
 {
@@ -46,7 +42,7 @@ void run(QWidget* p_pkPage, const QString& p_sField, const QStringList& p_kSteps
 {
     for (const QString& step : p_kSteps) {
         if (step.startsWith(QLatin1Char('=')))
-            field(p_pkPage, p_sField)->setText(step.mid(1));
+            lineEdit(p_pkPage, p_sField)->setText(step.mid(1));
         else
             combo(p_pkPage, p_sField)->setCurrentIndex(step == QLatin1String("Decimal") ? 1 : 0);
     }
@@ -92,7 +88,7 @@ void TestDebugPartId::construction()
         QCOMPARE(page.objectName(), QString::fromLatin1(F::Page::staticMetaObject.className()));
         QCOMPARE(page.height(), height);
         for (const QString& name : QStringList{"PartId", "Nonce", "TimeBase"}) {
-            QVERIFY(field(&page, name)->text().isEmpty());
+            QVERIFY(lineEdit(&page, name)->text().isEmpty());
             QCOMPARE(combo(&page, name)->currentText(), QStringLiteral("Hexa"));
             QCOMPARE(combo(&page, name)->count(), 2);
         }
@@ -195,7 +191,7 @@ void TestDebugPartId::switchFormat()
         if (answer != 0)
             driver.expectMessageBox(static_cast<QMessageBox::StandardButton>(answer));
         run(&page, field, steps);
-        QCOMPARE(::field(&page, field)->text(), text);
+        QCOMPARE(lineEdit(&page, field)->text(), text);
         QCOMPARE(combo(&page, field)->currentText(), format);
         QCOMPARE(driver.pending(), 0);
         QVERIFY(driver.unexpected().isEmpty());
@@ -225,8 +221,8 @@ void TestDebugPartId::fieldsRefuse()
 
     TmzDebugTokenPartIdWidget page;
     run(&page, field, {format});
-    QTest::keyClicks(::field(&page, field), typed);
-    QCOMPARE(::field(&page, field)->text(), text);
+    QTest::keyClicks(lineEdit(&page, field), typed);
+    QCOMPARE(lineEdit(&page, field)->text(), text);
 }
 
 void TestDebugPartId::save_data()
@@ -281,8 +277,8 @@ void TestDebugPartId::save()
         run(&page, QStringLiteral("Nonce"), nonceSteps);
         run(&page, QStringLiteral("TimeBase"), timeBaseSteps);
         if (!partIdText.isNull())
-            field(&page, "PartId")->setText(partIdText == QLatin1String("=") ? QString() : partIdText);
-        const QString nonceShown = field(&page, "Nonce")->text();
+            lineEdit(&page, "PartId")->setText(partIdText == QLatin1String("=") ? QString() : partIdText);
+        const QString nonceShown = lineEdit(&page, "Nonce")->text();
 
         ModalDriver driver;
         for (int i = 0; i < warnings.size(); ++i)
@@ -292,7 +288,7 @@ void TestDebugPartId::save()
         QCOMPARE(driver.messageTitles(), warnings);
         QVERIFY(driver.unexpected().isEmpty());
         // A save leaves the fields as they were.
-        QCOMPARE(field(&page, "Nonce")->text(), nonceShown);
+        QCOMPARE(lineEdit(&page, "Nonce")->text(), nonceShown);
 
         // A second save without changes writes the same bytes again.
         for (int i = 0; i < warnings.size(); ++i)
@@ -311,18 +307,18 @@ void TestDebugPartId::loadShowsHexadecimal()
     partId.nonce[1] = 0xa1;
     SvkDebugTokenPartIdWidget page;
     page.setPartId(&partId);
-    QCOMPARE(field(&page, "PartId")->text(), QStringLiteral("ab0000000000000000000000"));
-    QCOMPARE(field(&page, "Nonce")->text(), QStringLiteral("0000A1B2"));
+    QCOMPARE(lineEdit(&page, "PartId")->text(), QStringLiteral("ab0000000000000000000000"));
+    QCOMPARE(lineEdit(&page, "Nonce")->text(), QStringLiteral("0000A1B2"));
     combo(&page, "Nonce")->setCurrentIndex(1);
-    QCOMPARE(field(&page, "Nonce")->text(), QStringLiteral("41394"));
+    QCOMPARE(lineEdit(&page, "Nonce")->text(), QStringLiteral("41394"));
 
     // A reload shows hexadecimal digits again, and the combo says so.
     partId.nonce[0] = 0x01;
     page.updatePartIdUi();
-    QCOMPARE(field(&page, "Nonce")->text(), QStringLiteral("0000A101"));
+    QCOMPARE(lineEdit(&page, "Nonce")->text(), QStringLiteral("0000A101"));
     QCOMPARE(combo(&page, "Nonce")->currentIndex(), 0);
-    QTest::keyClicks(field(&page, "Nonce"), "9");
-    QCOMPARE(field(&page, "Nonce")->text(), QStringLiteral("0000A101"));
+    QTest::keyClicks(lineEdit(&page, "Nonce"), "9");
+    QCOMPARE(lineEdit(&page, "Nonce")->text(), QStringLiteral("0000A101"));
     page.saveToPartId();
     QCOMPARE(bytesOf(&partId), QStringLiteral("ab0000000000000000000000/01a10000/00000000"));
 }
@@ -333,7 +329,7 @@ void TestDebugPartId::pageGoesDuringConversionQuestion()
     for (const QString& family : {QStringLiteral("Svk"), QStringLiteral("Tmz")}) {
         withFamily(family, [&](auto p_kFamily) {
             QPointer<QWidget> page = new typename decltype(p_kFamily)::Page;
-            field(page, "Nonce")->setText(QStringLiteral("1ffffffff"));
+            lineEdit(page, "Nonce")->setText(QStringLiteral("1ffffffff"));
             ModalDriver driver;
             driver.expect([&page](QWidget* p_pkBox) {
                 delete page.data();

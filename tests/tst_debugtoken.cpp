@@ -1,12 +1,6 @@
 // The debug token editors of both families over the host's token objects,
 // and their payload editors.
-#include "SvkDebugTokenPayloadWidget.h"
-#include "SvkDebugTokenWidget.h"
-#include "TmzDebugTokenPayloadWidget.h"
-#include "TmzDebugTokenWidget.h"
-
-#include "SvkSecureToken.h"
-#include "TmzSecureToken.h"
+#include "DebugFamilies.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -31,12 +25,12 @@ struct KnobState
     }
 };
 
-template <typename Token>
-std::unique_ptr<Token> makeToken()
+template <typename F>
+std::unique_ptr<typename F::Token> makeToken()
 {
-    using PartId = typename std::remove_pointer<decltype(Token().manifestExtension->partIds.value(0))>::type;
-    using Knob = typename std::remove_pointer<decltype(Token().payload->knobList.value(0))>::type;
-    auto token = std::make_unique<Token>();
+    using PartId = typename F::PartId;
+    using Knob = typename F::Knob;
+    auto token = std::make_unique<typename F::Token>();
     token->manifestExtension->tokenType = 3;
     token->manifestExtension->extensionFlags = 0x81;
     token->manifestExtension->expiration = -5;
@@ -92,11 +86,11 @@ void editKnob(QWidget* editor, int index, bool activated, const QString& value)
     page->findChild<QLineEdit*>(QStringLiteral("lineEdit_Value"))->setText(value);
 }
 
-template <typename Widget, typename Token>
+template <typename F>
 void checkGetToken()
 {
-    using Knob = typename std::remove_pointer<decltype(Token().payload->knobList.value(0))>::type;
-    auto token = makeToken<Token>();
+    using Knob = typename F::Knob;
+    auto token = makeToken<F>();
     auto* extension = token->manifestExtension;
     auto* payload = token->payload;
     const auto partIds = extension->partIds;
@@ -104,7 +98,7 @@ void checkGetToken()
     const QList<Knob*> knobs = payload->knobList;
     QList<KnobState> expected = knobStates(knobs);
 
-    auto editor = std::make_unique<Widget>();
+    auto editor = std::make_unique<typename F::TokenEditor>();
     editor->setToken(token.get());
     auto* tabs = editor->template findChild<QTabWidget*>(QStringLiteral("tabWidget_Knobs"));
     QCOMPARE(tabs->count(), 3);
@@ -143,18 +137,18 @@ void checkGetToken()
     QCOMPARE(partIdBytes(token->manifestExtension->partIds), partIdsBefore);
 }
 
-template <typename Widget, typename Token>
+template <typename F>
 void checkPayloadSave()
 {
-    using Knob = typename std::remove_pointer<decltype(Token().payload->knobList.value(0))>::type;
-    auto token = makeToken<Token>();
+    using Knob = typename F::Knob;
+    auto token = makeToken<F>();
     auto* payload = token->payload;
     const QList<Knob*> knobs = payload->knobList;
     knobs.at(2)->knobName = QStringLiteral("R&D unlock"); // shown as it is, no shortcut made of "&"
     // A hole in the host's list gets no tab and is never handed back.
     payload->knobList.insert(1, nullptr);
 
-    Widget editor;
+    typename F::PayloadEditor editor;
     editor.setPayload(payload);
     editor.loadUiFromToken(); // a reload replaces the tabs, it does not add to them
     auto* tabs = editor.template findChild<QTabWidget*>(QStringLiteral("tabWidget_Knobs"));
@@ -168,7 +162,7 @@ void checkPayloadSave()
     QCOMPARE(payload->knobCount, 3u);
 
     // A payload without knobs, and none at all.
-    auto empty = std::make_unique<typename std::remove_pointer<decltype(token->payload)>::type>();
+    auto empty = std::make_unique<typename F::Payload>();
     empty->knobCount = 4;
     editor.setPayload(empty.get());
     QCOMPARE(tabs->count(), 0);
@@ -195,18 +189,18 @@ private slots:
 
 void TestDebugToken::getTokenWritesBack()
 {
-    checkGetToken<SvkDebugTokenWidget, SvkSecureToken>();
+    checkGetToken<DebugFamilies::Svk>();
     if (QTest::currentTestFailed())
         return;
-    checkGetToken<TmzDebugTokenWidget, TmzSecureToken>();
+    checkGetToken<DebugFamilies::Tmz>();
 }
 
 void TestDebugToken::payloadSaveOrder()
 {
-    checkPayloadSave<SvkDebugTokenPayloadWidget, SvkSecureToken>();
+    checkPayloadSave<DebugFamilies::Svk>();
     if (QTest::currentTestFailed())
         return;
-    checkPayloadSave<TmzDebugTokenPayloadWidget, TmzSecureToken>();
+    checkPayloadSave<DebugFamilies::Tmz>();
 }
 
 void TestDebugToken::withoutToken()
@@ -214,8 +208,8 @@ void TestDebugToken::withoutToken()
     SvkDebugTokenWidget editor;
     QCOMPARE(editor.getToken(true), nullptr);
 
-    auto first = makeToken<SvkSecureToken>();
-    auto second = makeToken<SvkSecureToken>();
+    auto first = makeToken<DebugFamilies::Svk>();
+    auto second = makeToken<DebugFamilies::Svk>();
     delete second->payload->knobList.takeLast();
     editor.setToken(first.get());
     editor.setToken(second.get());

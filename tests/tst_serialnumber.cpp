@@ -3,6 +3,7 @@
 #include "SimplifiedSerialNumberTokenWidget.h"
 #include "TokenModel.h"
 #include "TokenModelBuilder.h"
+#include "WidgetProbes.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -19,10 +20,7 @@ QStandardItemModel* serialToken(const QString& imei, const QString& serial)
         .buildRaw();
 }
 
-QLineEdit* edit(QWidget* editor, const char* name)
-{
-    return editor->findChild<QLineEdit*>(QLatin1String(name));
-}
+using WidgetProbes::field;
 
 const QString kImeiCell = QStringLiteral("0,0/0,0/9,0/8,0/0,0/7,0/0,0/6,1");
 const QString kSerialCell = QStringLiteral("0,0/0,0/9,0/8,0/1,0/7,0/0,0/6,1");
@@ -70,7 +68,7 @@ void TestSerialNumber::decoding()
 
     SimplifiedSerialNumberTokenWidget editor;
     editor.setImeiValue(stored);
-    QCOMPARE(edit(&editor, "lineEdit_Imei")->text(), shown);
+    QCOMPARE(field(&editor, "lineEdit_Imei")->text(), shown);
     QCOMPARE(editor.getImeiValue(), saved);
 }
 
@@ -79,15 +77,15 @@ void TestSerialNumber::loadThenSave()
     SimplifiedSerialNumberTokenWidget editor;
     QStandardItemModel* model = serialToken(QStringLiteral("(h)3335"), QStringLiteral("(s)SN1234567890123456789"));
     editor.setModel(model);
-    QCOMPARE(edit(&editor, "lineEdit_Imei")->text(), QStringLiteral("35"));
-    QCOMPARE(edit(&editor, "lineEdit_Serial")->text(), QStringLiteral("SN123456789012345678"));
+    QCOMPARE(field(&editor, "lineEdit_Imei")->text(), QStringLiteral("35"));
+    QCOMPARE(field(&editor, "lineEdit_Serial")->text(), QStringLiteral("SN123456789012345678"));
     QCOMPARE(editor.getLifetime(), QStringLiteral("24"));
 
     // An untouched serial number too long for its field is written back
     // as stored (the robustness table's rows); once the user edits it, the
     // field's text is what is saved.
     const ModelSnapshot before(model);
-    edit(&editor, "lineEdit_Serial")->setText(QStringLiteral("SN1"));
+    field(&editor, "lineEdit_Serial")->setText(QStringLiteral("SN1"));
     QCOMPARE(editor.getModel(true), model);
     // The IMEI, stored as character codes, is written in its text form.
     QCOMPARE(before.changedCells(ModelSnapshot(model)), (QStringList{kImeiCell, kSerialCell}));
@@ -124,15 +122,15 @@ void TestSerialNumber::missingNodes()
 
     // The serial number still loads when only the IMEI's value cell is gone.
     if (hostile.name == QLatin1String("without T/9/8/0/7/0/6:value"))
-        QCOMPARE(edit(&editor, "lineEdit_Serial")->text(), QStringLiteral("2"));
+        QCOMPARE(field(&editor, "lineEdit_Serial")->text(), QStringLiteral("2"));
 }
 
 void TestSerialNumber::cursorStaysAtStartOfEmptyField()
 {
     SimplifiedSerialNumberTokenWidget editor;
-    QLineEdit* serial = edit(&editor, "lineEdit_Serial");
+    QLineEdit* serial = field(&editor, "lineEdit_Serial");
     QCOMPARE(serial->inputMask(), QStringLiteral("nnnnnnnnnnnnnnnnnnnn;_"));
-    QCOMPARE(edit(&editor, "lineEdit_Imei")->inputMask(), QStringLiteral("nnnnnnnnnnnnnnnn;_"));
+    QCOMPARE(field(&editor, "lineEdit_Imei")->inputMask(), QStringLiteral("nnnnnnnnnnnnnnnn;_"));
     serial->setCursorPosition(7);
     QCOMPARE(serial->cursorPosition(), 0);
     serial->setText(QStringLiteral("AB12"));

@@ -3,12 +3,12 @@
 #include "ModelSnapshot.h"
 #include "NodeRows.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
+#include "TestKeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +40,6 @@ QLabel* linkLabel(const QWidget& editor)
             return label;
     }
     return nullptr;
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 QImage bulletImage(const QString& colour, int size)
@@ -104,10 +98,10 @@ void TestTeePolicyEditor::initTestCase()
     // The catalogue folder, a catalogue of the test platform, and a file
     // beside the folder that a crafted platform name would reach.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("catalogues/policy_flags_")));
-    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("catalogues/policy_flags_tee_board.xml")),
-                      "<policy_flags version=\"7.1\"><flag name=\"A\" bit=\"3\"/></policy_flags>"));
-    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("leak.xml")),
-                      "<policy_flags version=\"leaked\"><flag name=\"L\" bit=\"1\"/></policy_flags>"));
+    QVERIFY(TestKey::writeFile(m_dir.filePath(QStringLiteral("catalogues/policy_flags_tee_board.xml")),
+                               "<policy_flags version=\"7.1\"><flag name=\"A\" bit=\"3\"/></policy_flags>"));
+    QVERIFY(TestKey::writeFile(m_dir.filePath(QStringLiteral("leak.xml")),
+                               "<policy_flags version=\"leaked\"><flag name=\"L\" bit=\"1\"/></policy_flags>"));
     qApp->setProperty("APP_SECU_TOKEN_PATH", m_dir.filePath(QStringLiteral("catalogues")));
 }
 

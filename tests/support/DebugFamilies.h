@@ -11,9 +11,11 @@
 #include "TmzSecureTokenManifestExtension.h"
 #include "WidgetProbes.h"
 
+#include "SvkDebugTokenPayloadWidget.h"
 #include "SvkDebugTokenWidget.h"
 #include "SvkSecureToken.h"
 #include "Tavrin.h"
+#include "TmzDebugTokenPayloadWidget.h"
 #include "TmzDebugTokenWidget.h"
 #include "TmzSecureToken.h"
 
@@ -37,6 +39,8 @@ struct Svk
     using Token = SvkSecureToken;
     using Knob = SvkSecureTokenPayloadKnob;
     using TokenEditor = SvkDebugTokenWidget;
+    using Payload = SvkSecureTokenPayload;
+    using PayloadEditor = SvkDebugTokenPayloadWidget;
     /** The host's way to open the token. */
     static TokenEditor* open(Token* p_pkToken)
     {
@@ -54,6 +58,8 @@ struct Tmz
     using Token = TmzSecureToken;
     using Knob = TmzSecureTokenPayloadKnob;
     using TokenEditor = TmzDebugTokenWidget;
+    using Payload = TmzSecureTokenPayload;
+    using PayloadEditor = TmzDebugTokenPayloadWidget;
     /** The host's way to open the token. */
     static TokenEditor* open(Token* p_pkToken)
     {
