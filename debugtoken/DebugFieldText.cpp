@@ -1,5 +1,7 @@
 #include "DebugFieldText.h"
 
+#include "HexBytes.h"
+
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -96,14 +98,8 @@ std::optional<QString> paddedHexadecimal(const QString& p_sText, int p_nDigits)
     }
     if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         digits.remove(0, 2);
-    if (digits.isEmpty() || digits.size() > p_nDigits)
+    if (digits.isEmpty() || digits.size() > p_nDigits || !HexBytes::isHexDigits(digits))
         return std::nullopt;
-    for (const QChar c : digits) {
-        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-                         || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-        if (!hex)
-            return std::nullopt;
-    }
     return digits.rightJustified(p_nDigits, QLatin1Char('0'));
 }
 

@@ -8,11 +8,11 @@
 #include "Converter.h"
 #include "HexBytes.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QWidget>
 
 /*
@@ -112,10 +112,10 @@ public:
         if (!KnobValuesCatalogue::read(m_page, m_catalogFileName, &content))
             return;
         const QString name = m_form->lineEdit_Name->text();
-        const KnobValuesCatalogue::Choices choices
-            = KnobValuesCatalogue::lookup(content, name, m_form->lineEdit_Id->text());
         QLineEdit* valueField = m_form->lineEdit_Value;
 
+        // The catalogue must open for either picker; only the value picker
+        // needs its choices.
         if (DebugKnob::picksBits(name)) {
             auto* picker = new NewQelKnobEditor;
             picker->currentValue = valueField->text();
@@ -126,6 +126,8 @@ public:
                                  [valueField](NewQelKnobEditor* done) { valueField->setText(done->selectedValue); });
             return;
         }
+        const KnobValuesCatalogue::Choices choices
+            = KnobValuesCatalogue::lookup(content, name, m_form->lineEdit_Id->text());
         auto* picker = new ValuesPicker;
         picker->Init(valueField->text(), choices.values, choices.names, choices.descriptions);
         DebugKnob::runPicker(m_page, picker,
