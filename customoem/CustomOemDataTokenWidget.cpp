@@ -8,6 +8,7 @@
 #include "CustomTokenItem.h"
 #include "CustomTokenSubgroup.h"
 #include "DatagroupFlagsEditor.h"
+#include "TabTitle.h"
 #include "TokenFlagsEditor.h"
 #include "TokenModel.h"
 
@@ -74,7 +75,7 @@ CustomOemDataTokenWidget::CustomOemDataTokenWidget(QWidget* parent)
     initAppStyle();
 
     // The designer's page only stands in for the subgroup tabs.
-    CustomOem::clearTabs(ui->tabWidget_Subgroups);
+    TabTitle::deletePages(ui->tabWidget_Subgroups);
     ui->tab = nullptr;
     ui->widget_Subgroup = nullptr;
     ui->tabWidget_Subgroups->hide();
@@ -202,7 +203,7 @@ void CustomOemDataTokenWidget::removeSubgroupFromModel(CustomTokenSubgroup* p_pk
 
 void CustomOemDataTokenWidget::loadFromModel()
 {
-    CustomOem::clearTabs(ui->tabWidget_Subgroups);
+    TabTitle::deletePages(ui->tabWidget_Subgroups);
     ui->tabWidget_Subgroups->hide();
 
     QStandardItem* token = TokenModel::tokenNode(m_model);

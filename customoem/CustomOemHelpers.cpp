@@ -33,15 +33,6 @@ void removeNode(QStandardItem* list, const QStandardItem* node)
         list->removeRow(row);
 }
 
-void clearTabs(QTabWidget* tabs)
-{
-    while (tabs->count() > 0) {
-        QWidget* page = tabs->widget(0);
-        tabs->removeTab(0);
-        delete page;
-    }
-}
-
 void addTab(QTabWidget* tabs, QWidget* page, const QString& name)
 {
     if (tabs->isHidden())

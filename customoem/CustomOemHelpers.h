@@ -65,8 +65,6 @@ QList<QStandardItem*> fieldRow(const QString& name, const QString& visibility, c
 /** Removes the row of @p list whose column-0 item is @p node, when there is one. */
 void removeNode(QStandardItem* list, const QStandardItem* node);
 
-/** Removes and deletes every page of @p tabs. */
-void clearTabs(QTabWidget* tabs);
 
 /** Adds @p page as the current tab of @p tabs, titled tabTitle(@p name), and shows the tabs. */
 void addTab(QTabWidget* tabs, QWidget* page, const QString& name);

@@ -7,6 +7,7 @@
 #include "CustomOemHelpers.h"
 #include "CustomTokenItem.h"
 #include "SubgroupFlagsEditor.h"
+#include "TabTitle.h"
 #include "TokenModel.h"
 
 #include <QBrush>
@@ -27,7 +28,7 @@ CustomTokenSubgroup::CustomTokenSubgroup(QWidget* parent)
     ui->spinBox_SubgroupId->hide();
 
     // The designer's page only stands in for the item tabs.
-    CustomOem::clearTabs(ui->tabWidget_Items);
+    TabTitle::deletePages(ui->tabWidget_Items);
     ui->tab = nullptr;
     ui->widget_Item = nullptr;
     ui->tabWidget_Items->hide();

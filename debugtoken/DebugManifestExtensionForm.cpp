@@ -1,6 +1,7 @@
 #include "DebugManifestExtensionForm.h"
 
 #include "DebugFieldText.h"
+#include "TabTitle.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -82,11 +83,7 @@ void DebugManifestExtensionForm::save(Values& p_kValues)
 
 void DebugManifestExtensionForm::removeAllTabs()
 {
-    while (m_tabs->count() > 0) {
-        QWidget* page = m_tabs->widget(0);
-        m_tabs->removeTab(0);
-        delete page;
-    }
+    TabTitle::deletePages(m_tabs);
 }
 
 void DebugManifestExtensionForm::addTab(QWidget* p_pkPage)

@@ -35,11 +35,7 @@ public:
     void load()
     {
         // The pages go; their knobs are the host's and stay untouched.
-        while (m_tabs->count() > 0) {
-            QWidget* page = m_tabs->widget(0);
-            m_tabs->removeTab(0);
-            delete page;
-        }
+        TabTitle::deletePages(m_tabs);
         Payload* payload = m_payload.get();
         if (payload == nullptr)
             return;

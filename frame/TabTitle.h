@@ -2,10 +2,12 @@
 #define TABTITLE_H
 
 #include <QString>
+#include <QTabWidget>
 
 /**
- * Names shown as tab texts exactly as they are typed: an "&" in a name
- * never becomes a keyboard shortcut of the tab.
+ * Tabs of the editors' tab widgets: names shown as tab texts exactly as they
+ * are typed (an "&" in a name never becomes a keyboard shortcut of the tab),
+ * and pages removed with their tabs.
  */
 namespace TabTitle {
 
@@ -21,6 +23,16 @@ inline QString toName(const QString& p_sTitle)
 {
     QString name = p_sTitle;
     return name.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+/** Removes every tab of @p p_pkTabs and deletes its page (the pages' data stays untouched). */
+inline void deletePages(QTabWidget* p_pkTabs)
+{
+    while (p_pkTabs->count() > 0) {
+        QWidget* page = p_pkTabs->widget(0);
+        p_pkTabs->removeTab(0);
+        delete page;
+    }
 }
 
 } // namespace TabTitle
