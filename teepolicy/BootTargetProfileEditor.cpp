@@ -4,7 +4,7 @@
 #include "Converter.h"
 #include "HexBytes.h"
 #include "KeptValues.h"
-#include "TokenModel.h"
+#include "ProfileNode.h"
 #include "TokenValue.h"
 #include "VRLMagicValidator.h"
 
@@ -22,17 +22,6 @@ constexpr int kHexaLength = 8;
 constexpr int kStringLength = 4;
 constexpr int kPolicyFlagsDigits = 32;
 constexpr unsigned int kBootFlagsBoxesMask = 0x3Fu;
-
-const QString& packItemName()
-{
-    static const QString name = QStringLiteral("pack_item");
-    return name;
-}
-
-QString displayText(const QModelIndex& p_kIndex)
-{
-    return p_kIndex.data(Qt::DisplayRole).toString();
-}
 
 // Digits of a stored policy-flags value: only a "(h)" value shows its digits.
 QString policyFlagsDigits(const QString& p_sStored)
@@ -95,35 +84,14 @@ BootTargetProfileEditor::VRLMagicState BootTargetProfileEditor::isVRLMagicValid(
 
 QString BootTargetProfileEditor::setRootIndex(const QModelIndex& p_kIndex)
 {
-    QString title;
-    const QAbstractItemModel* const model = p_kIndex.model();
-    if (model != nullptr) {
-        for (QModelIndex child = model->index(0, 0, p_kIndex); child.isValid();
-             child = child.sibling(child.row() + 1, 0)) {
-            const QString name = displayText(child);
-            if (name == packItemName()) {
-                for (QModelIndex field = model->index(0, 0, child); field.isValid();
-                     field = field.sibling(field.row() + 1, 0)) {
-                    if (displayText(field) != QLatin1String("data_value"))
-                        continue;
-                    const QModelIndex cell = field.sibling(field.row(), 1);
-                    if (!cell.isValid())
-                        continue;
-                    bool isNumber = false;
-                    const unsigned int number = cell.data(PackedFieldIndexRole).toUInt(&isNumber);
-                    if (isNumber && number >= 1 && number <= FieldCount) {
-                        m_fields[number - 1] = cell;
-                        break;
-                    }
-                }
-            } else if (name == QLatin1String("name")) {
-                title = displayText(child.sibling(child.row(), 1));
-            }
-        }
-    }
-    m_title = title;
+    m_title = ProfileNode::scan(p_kIndex, [this](unsigned int p_nNumber, const QModelIndex& p_kCell) {
+        if (p_nNumber < 1 || p_nNumber > FieldCount)
+            return false;
+        m_fields[p_nNumber - 1] = p_kCell;
+        return true;
+    });
     loadUiFromModel();
-    return title;
+    return m_title;
 }
 
 void BootTargetProfileEditor::saveToModel(QAbstractItemModel* p_pkModel)

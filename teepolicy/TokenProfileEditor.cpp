@@ -6,7 +6,7 @@
 #include "KeptValues.h"
 #include "KeyPoliciesModel.h"
 #include "KeyPoliciesView.h"
-#include "TokenModel.h"
+#include "ProfileNode.h"
 #include "TokenValue.h"
 
 #include <QDialog>
@@ -139,36 +139,16 @@ const QObject* TokenProfileEditor::fieldWidget(int p_nField) const
 
 QString TokenProfileEditor::setRootIndex(const QModelIndex& p_kIndex)
 {
-    QString title;
-    const QAbstractItemModel* model = p_kIndex.model();
-    if (model != nullptr) {
-        for (QModelIndex child = model->index(0, 0, p_kIndex); child.isValid();
-             child = child.sibling(child.row() + 1, 0)) {
-            const QString name = child.data(Qt::DisplayRole).toString();
-            if (name == QLatin1String("pack_item")) {
-                for (QModelIndex field = model->index(0, 0, child); field.isValid();
-                     field = field.sibling(field.row() + 1, 0)) {
-                    if (field.data(Qt::DisplayRole).toString() != QLatin1String("data_value"))
-                        continue;
-                    const QModelIndex value = field.sibling(field.row(), 1);
-                    if (!value.isValid())
-                        continue;
-                    const unsigned int number = value.data(PackedFieldIndexRole).toUInt();
-                    if (number >= FirstField && number <= LastField) {
-                        cell(static_cast<int>(number)) = value;
-                        break;
-                    }
-                    if (number == 1)
-                        break;
-                }
-            } else if (name == QLatin1String("name")) {
-                title = child.sibling(child.row(), 1).data(Qt::DisplayRole).toString();
-            }
+    m_title = ProfileNode::scan(p_kIndex, [this](unsigned int p_nNumber, const QModelIndex& p_kCell) {
+        if (p_nNumber >= FirstField && p_nNumber <= LastField) {
+            cell(static_cast<int>(p_nNumber)) = p_kCell;
+            return true;
         }
-    }
-    m_title = title;
+        // Field 1 is not shown: its pack item holds nothing for the page.
+        return p_nNumber == 1;
+    });
     loadUiFromModel();
-    return title;
+    return m_title;
 }
 
 void TokenProfileEditor::loadUiFromModel()
