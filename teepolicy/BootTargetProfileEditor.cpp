@@ -211,13 +211,8 @@ void BootTargetProfileEditor::convertMagic(int index)
     QLineEdit* const field = ui->lineEdit_ImageVrlMagic;
     const QString trimmed = field->text().trimmed();
     if (index == kStringIndex) {
-        bool ok = false;
-        unsigned int number = trimmed.toUInt(&ok, 16);
-        if (!ok)
-            number = 0;
-        QString text;
-        for (; number != 0; number >>= 8)
-            text.prepend(QChar(static_cast<ushort>(number & 0xFFu)));
+        // Not a number: nothing to show (toUInt gives 0 then).
+        const QString text = VRLMagicValidator::charactersOf(trimmed.toUInt(nullptr, 16));
         field->clear();
         setMagicMode(false);
         field->setText(text);
