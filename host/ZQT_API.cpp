@@ -130,21 +130,6 @@ ZQT_API::Call ZQT_API::lastFetchPublicKeyCall() const
     return m_lastFetchCall;
 }
 
-std::string ZQT_API::lastSpid() const
-{
-    return m_lastFetchCall.spid;
-}
-
-unsigned int ZQT_API::lastKeyLocation() const
-{
-    return m_lastFetchCall.keyLocation;
-}
-
-unsigned int ZQT_API::lastKeyId() const
-{
-    return m_lastFetchCall.keyId;
-}
-
 ZQT_API::Call ZQT_API::record(const std::string& hsmConfigFilePath, const std::string& password,
                               const std::string& certificateFilePath) const
 {

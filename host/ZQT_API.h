@@ -91,9 +91,6 @@ public:
     int fetchPublicKeyCallCount() const;
     Call lastUserPermissionsCall() const;
     Call lastFetchPublicKeyCall() const;
-    std::string lastSpid() const;
-    unsigned int lastKeyLocation() const;
-    unsigned int lastKeyId() const;
 
 private:
     Call record(const std::string& hsmConfigFilePath, const std::string& password,

@@ -2,9 +2,10 @@
 #include "ui_BootTargetProfileEditor.h"
 
 #include "Converter.h"
+#include "FlagBoxes.h"
 #include "HexBytes.h"
 #include "KeptValues.h"
-#include "TokenModel.h"
+#include "ProfileNode.h"
 #include "TokenValue.h"
 #include "VRLMagicValidator.h"
 
@@ -21,24 +22,24 @@ constexpr int kStringIndex = 1;
 constexpr int kHexaLength = 8;
 constexpr int kStringLength = 4;
 constexpr int kPolicyFlagsDigits = 32;
-constexpr unsigned int kBootFlagsBoxesMask = 0x3Fu;
-
-const QString& packItemName()
-{
-    static const QString name = QStringLiteral("pack_item");
-    return name;
-}
-
-QString displayText(const QModelIndex& p_kIndex)
-{
-    return p_kIndex.data(Qt::DisplayRole).toString();
-}
 
 // Digits of a stored policy-flags value: only a "(h)" value shows its digits.
 QString policyFlagsDigits(const QString& p_sStored)
 {
     const TokenValue value = TokenValue::parse(p_sStored);
     return value.is(TokenValue::Hexadecimal) ? value.body() : QString();
+}
+
+// The boxes of boot-flag bits 0 to 5: bit 3 turns its option on, the
+// others turn theirs off.
+QVector<FlagBoxes::Box> bootFlagBoxes(const Ui_BootTargetProfileEditor* ui)
+{
+    return {{ui->checkBox_PolicyUpdate, 0x01u, false},
+            {ui->checkBox_SCU, 0x02u, false},
+            {ui->checkBox_ActiveBootTargetUpdate, 0x04u, false},
+            {ui->checkBox_UnsignedBootup, 0x08u, true},
+            {ui->checkBox_LockedDeviceStateBootup, 0x10u, false},
+            {ui->checkBox_UnlockedDeviceStateBootup, 0x20u, false}};
 }
 
 } // namespace
@@ -95,35 +96,14 @@ BootTargetProfileEditor::VRLMagicState BootTargetProfileEditor::isVRLMagicValid(
 
 QString BootTargetProfileEditor::setRootIndex(const QModelIndex& p_kIndex)
 {
-    QString title;
-    const QAbstractItemModel* const model = p_kIndex.model();
-    if (model != nullptr) {
-        for (QModelIndex child = model->index(0, 0, p_kIndex); child.isValid();
-             child = child.sibling(child.row() + 1, 0)) {
-            const QString name = displayText(child);
-            if (name == packItemName()) {
-                for (QModelIndex field = model->index(0, 0, child); field.isValid();
-                     field = field.sibling(field.row() + 1, 0)) {
-                    if (displayText(field) != QLatin1String("data_value"))
-                        continue;
-                    const QModelIndex cell = field.sibling(field.row(), 1);
-                    if (!cell.isValid())
-                        continue;
-                    bool isNumber = false;
-                    const unsigned int number = cell.data(PackedFieldIndexRole).toUInt(&isNumber);
-                    if (isNumber && number >= 1 && number <= FieldCount) {
-                        m_fields[number - 1] = cell;
-                        break;
-                    }
-                }
-            } else if (name == QLatin1String("name")) {
-                title = displayText(child.sibling(child.row(), 1));
-            }
-        }
-    }
-    m_title = title;
+    m_title = ProfileNode::scan(p_kIndex, [this](unsigned int p_nNumber, const QModelIndex& p_kCell) {
+        if (p_nNumber < 1 || p_nNumber > FieldCount)
+            return false;
+        m_fields[p_nNumber - 1] = p_kCell;
+        return true;
+    });
     loadUiFromModel();
-    return title;
+    return m_title;
 }
 
 void BootTargetProfileEditor::saveToModel(QAbstractItemModel* p_pkModel)
@@ -153,10 +133,10 @@ void BootTargetProfileEditor::saveToModel(QAbstractItemModel* p_pkModel)
     if (writable(m_fields[BootFlagsField])) {
         // The boxes cover bits 0 to 5; the others are kept as stored. A
         // text that does not read as a number stays until a box changes.
-        const unsigned int boxes = bootFlagsOfBoxes();
-        const QVariant merged = QVariant::fromValue((m_storedBootFlags & ~kBootFlagsBoxesMask) | boxes);
-        p_pkModel->setData(m_fields[BootFlagsField], m_keptValues->toSave(ui->label_Flags, boxes, merged),
-                           Qt::DisplayRole);
+        const QVector<FlagBoxes::Box> boxes = bootFlagBoxes(ui);
+        const QVariant merged = QVariant::fromValue(FlagBoxes::merged(boxes, m_storedBootFlags));
+        p_pkModel->setData(m_fields[BootFlagsField],
+                           m_keptValues->toSave(ui->label_Flags, FlagBoxes::value(boxes), merged), Qt::DisplayRole);
     }
 }
 
@@ -175,11 +155,9 @@ void BootTargetProfileEditor::loadUiFromModel()
     ui->lineEdit_ImageVrlMagic->clear();
     ui->lineEdit_PolicySetMask->clear();
     ui->lineEdit_PolicyClearMask->clear();
-    QCheckBox* const boxes[] = {ui->checkBox_PolicyUpdate,           ui->checkBox_SCU,
-                                ui->checkBox_ActiveBootTargetUpdate, ui->checkBox_UnsignedBootup,
-                                ui->checkBox_LockedDeviceStateBootup, ui->checkBox_UnlockedDeviceStateBootup};
-    for (QCheckBox* box : boxes)
-        box->setChecked(false);
+    const QVector<FlagBoxes::Box> boxes = bootFlagBoxes(ui);
+    for (const FlagBoxes::Box& entry : boxes)
+        entry.box->setChecked(false);
     m_keptValues->clear();
     m_storedBootFlags = 0;
 
@@ -210,16 +188,11 @@ void BootTargetProfileEditor::loadUiFromModel()
         const QVariant stored = flagsCell.data(Qt::DisplayRole);
         bool readable = false;
         const unsigned int flags = Converter::convertStringToUInt32(stored.toString(), 0, &readable);
-        ui->checkBox_PolicyUpdate->setChecked((flags & 0x01u) == 0);
-        ui->checkBox_SCU->setChecked((flags & 0x02u) == 0);
-        ui->checkBox_ActiveBootTargetUpdate->setChecked((flags & 0x04u) == 0);
-        ui->checkBox_UnsignedBootup->setChecked((flags & 0x08u) != 0);
-        ui->checkBox_LockedDeviceStateBootup->setChecked((flags & 0x10u) == 0);
-        ui->checkBox_UnlockedDeviceStateBootup->setChecked((flags & 0x20u) == 0);
+        FlagBoxes::show(boxes, flags);
         // Readable: the whole word, for the bits no box covers; otherwise
         // the stored text, kept while the boxes show what they showed.
         m_storedBootFlags = readable ? flags : 0u;
-        m_keptValues->record(ui->label_Flags, stored, bootFlagsOfBoxes(), readable);
+        m_keptValues->record(ui->label_Flags, stored, FlagBoxes::value(boxes), readable);
     }
 
     const bool hasMagic = magicCell.isValid();
@@ -228,8 +201,8 @@ void BootTargetProfileEditor::loadUiFromModel()
     ui->comboBox_ImageVrlMagic->setEnabled(hasMagic);
     const bool hasFlags = flagsCell.isValid();
     ui->label_Flags->setEnabled(hasFlags);
-    for (QCheckBox* box : boxes)
-        box->setEnabled(hasFlags);
+    for (const FlagBoxes::Box& entry : boxes)
+        entry.box->setEnabled(hasFlags);
 }
 
 void BootTargetProfileEditor::onVrlImageMagicChanged(const QString& text)
@@ -243,13 +216,8 @@ void BootTargetProfileEditor::convertMagic(int index)
     QLineEdit* const field = ui->lineEdit_ImageVrlMagic;
     const QString trimmed = field->text().trimmed();
     if (index == kStringIndex) {
-        bool ok = false;
-        unsigned int number = trimmed.toUInt(&ok, 16);
-        if (!ok)
-            number = 0;
-        QString text;
-        for (; number != 0; number >>= 8)
-            text.prepend(QChar(static_cast<ushort>(number & 0xFFu)));
+        // Not a number: nothing to show (toUInt gives 0 then).
+        const QString text = VRLMagicValidator::charactersOf(trimmed.toUInt(nullptr, 16));
         field->clear();
         setMagicMode(false);
         field->setText(text);
@@ -294,22 +262,4 @@ QVariant BootTargetProfileEditor::policyFlagsToSave(const QLineEdit* p_pkField) 
 QVariant BootTargetProfileEditor::shownMagic() const
 {
     return QVariantList{ui->lineEdit_ImageVrlMagic->text(), ui->comboBox_ImageVrlMagic->currentIndex()};
-}
-
-unsigned int BootTargetProfileEditor::bootFlagsOfBoxes() const
-{
-    unsigned int flags = 0;
-    if (!ui->checkBox_PolicyUpdate->isChecked())
-        flags |= 0x01u;
-    if (!ui->checkBox_SCU->isChecked())
-        flags |= 0x02u;
-    if (!ui->checkBox_ActiveBootTargetUpdate->isChecked())
-        flags |= 0x04u;
-    if (ui->checkBox_UnsignedBootup->isChecked())
-        flags |= 0x08u;
-    if (!ui->checkBox_LockedDeviceStateBootup->isChecked())
-        flags |= 0x10u;
-    if (!ui->checkBox_UnlockedDeviceStateBootup->isChecked())
-        flags |= 0x20u;
-    return flags;
 }

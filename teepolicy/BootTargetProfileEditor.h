@@ -70,7 +70,6 @@ private:
     void setMagicMode(bool p_bHexa);
     void loadPolicyFlags(const QModelIndex& p_kCell, QLineEdit* p_pkField);
     QVariant policyFlagsToSave(const QLineEdit* p_pkField) const;
-    unsigned int bootFlagsOfBoxes() const;
     /** The magic as the form shows it: its text and its notation. */
     QVariant shownMagic() const;
 

@@ -47,6 +47,7 @@
 #include <openssl/crypto.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -442,7 +443,7 @@ void SimplifiedTeePolicyTokenWidget::loadUiFromModel()
         ui->widget_spid->loadItemsFromModel(m_positions->item(m_model, Tree::SpidItems));
         m_loadedSpid = spidIdentifiers();
     }
-    ui->groupBox_spid->setProperty("advanced", hasSpid);
+    ui->groupBox_spid->setProperty(kAdvancedProperty, hasSpid);
     ui->groupBox_spid->hide();
 
     if (QStandardItem* token = TokenModel::tokenNode(m_model))
@@ -518,7 +519,7 @@ void SimplifiedTeePolicyTokenWidget::loadProfiles()
             const QString title = page->setRootIndex(m_model->index(row, 0, bootTargets));
             const int tab = ui->tabWidget_BootTargetProfiles->addTab(page, TabTitle::fromName(title));
             m_bootTargetProfileEditors.append(page);
-            page->setProperty("BootTargetTab", tab);
+            page->setProperty(kBootTargetTabProperty, tab);
             connect(page, SIGNAL(editFlags(QString,QLineEdit*)), this, SLOT(editFlags(QString,QLineEdit*)));
             connect(page, SIGNAL(vrlImageMagicStateChanged(BootTargetProfileEditor::VRLMagicState)), this,
                     SLOT(onVrlImageMagicStateChanged(BootTargetProfileEditor::VRLMagicState)));
@@ -575,10 +576,12 @@ void SimplifiedTeePolicyTokenWidget::saveUiToModel()
     if (QStandardItem* token = TokenModel::tokenNode(m_model))
         ui->widget_Headers->saveToModel(token);
 
-    for (QLineEdit* flags : {ui->lineEdit_DefaultUserConfigFlags, ui->lineEdit_DefaultMfgConfigFlags}) {
-        const Tree::Position position =
-            flags == ui->lineEdit_DefaultUserConfigFlags ? Tree::EndUserFlagsCell : Tree::ManufacturingFlagsCell;
-        writeText(m_positions->index(position), flags, flags->text(), TokenValue::hexadecimal(flags->text()));
+    const std::pair<QLineEdit*, Tree::Position> flagFields[] = {
+        {ui->lineEdit_DefaultUserConfigFlags, Tree::EndUserFlagsCell},
+        {ui->lineEdit_DefaultMfgConfigFlags, Tree::ManufacturingFlagsCell}};
+    for (const auto& flags : flagFields) {
+        const QString text = flags.first->text();
+        writeText(m_positions->index(flags.second), flags.first, text, TokenValue::hexadecimal(text));
     }
 
     const QModelIndex interval = m_positions->index(Tree::ResetIntervalCell);

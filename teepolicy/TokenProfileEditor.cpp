@@ -2,11 +2,12 @@
 #include "ui_TokenProfileEditor.h"
 
 #include "Converter.h"
+#include "FlagBoxes.h"
 #include "HexBytes.h"
 #include "KeptValues.h"
 #include "KeyPoliciesModel.h"
 #include "KeyPoliciesView.h"
-#include "TokenModel.h"
+#include "ProfileNode.h"
 #include "TokenValue.h"
 
 #include <QDialog>
@@ -19,51 +20,22 @@
 
 namespace {
 
-struct BitBox {
-    QCheckBox* box;
-    unsigned int mask;
-};
-
 // Token enabled configuration: a set bit turns its check off.
-QVector<BitBox> configBoxes(const Ui_TokenProfileEditor* ui)
+QVector<FlagBoxes::Box> configBoxes(const Ui_TokenProfileEditor* ui)
 {
-    return {{ui->checkBox_DeviceBinding, 0x1u}, {ui->checkBox_TokenExpiryCheck, 0x2u}, {ui->checkBox_TokenARBCheck, 0x4u}};
+    return {{ui->checkBox_DeviceBinding, 0x1u, false},
+            {ui->checkBox_TokenExpiryCheck, 0x2u, false},
+            {ui->checkBox_TokenARBCheck, 0x4u, false}};
 }
 
 // DfX state bindings: a set bit checks its box.
-QVector<BitBox> dfxBoxes(const Ui_TokenProfileEditor* ui)
+QVector<FlagBoxes::Box> dfxBoxes(const Ui_TokenProfileEditor* ui)
 {
-    return {{ui->checkBox_DfxPermanentLock, 0x0001u}, {ui->checkBox_DfxRMA, 0x0008u},
-            {ui->checkBox_DfxOrvexProd, 0x0010u},     {ui->checkBox_DfxOEMProd, 0x0020u},
-            {ui->checkBox_DfxProd, 0x0080u},          {ui->checkBox_DfxOrvexEU, 0x0100u},
-            {ui->checkBox_DfxEU, 0x0800u},            {ui->checkBox_DfxVendorRMA, 0x2000u},
-            {ui->checkBox_DfxGraphics, 0x4000u},      {ui->checkBox_DfxMfg, 0x8000u}};
-}
-
-unsigned int coveredMask(const QVector<BitBox>& boxes)
-{
-    unsigned int mask = 0;
-    for (const BitBox& entry : boxes)
-        mask |= entry.mask;
-    return mask;
-}
-
-// The bits the boxes give, a box standing for its bit when it is checked
-// (or, with @p checkedClears, when it is unchecked).
-unsigned int boxesValue(const QVector<BitBox>& boxes, bool checkedClears)
-{
-    unsigned int value = 0;
-    for (const BitBox& entry : boxes) {
-        if (entry.box->isChecked() != checkedClears)
-            value |= entry.mask;
-    }
-    return value;
-}
-
-void showBits(const QVector<BitBox>& boxes, unsigned int value, bool setClears)
-{
-    for (const BitBox& entry : boxes)
-        entry.box->setChecked(((value & entry.mask) != 0) != setClears);
+    return {{ui->checkBox_DfxPermanentLock, 0x0001u, true}, {ui->checkBox_DfxRMA, 0x0008u, true},
+            {ui->checkBox_DfxOrvexProd, 0x0010u, true},     {ui->checkBox_DfxOEMProd, 0x0020u, true},
+            {ui->checkBox_DfxProd, 0x0080u, true},          {ui->checkBox_DfxOrvexEU, 0x0100u, true},
+            {ui->checkBox_DfxEU, 0x0800u, true},            {ui->checkBox_DfxVendorRMA, 0x2000u, true},
+            {ui->checkBox_DfxGraphics, 0x4000u, true},      {ui->checkBox_DfxMfg, 0x8000u, true}};
 }
 
 // A policy-flags text that the line edit shows whole and that the page's
@@ -139,36 +111,16 @@ const QObject* TokenProfileEditor::fieldWidget(int p_nField) const
 
 QString TokenProfileEditor::setRootIndex(const QModelIndex& p_kIndex)
 {
-    QString title;
-    const QAbstractItemModel* model = p_kIndex.model();
-    if (model != nullptr) {
-        for (QModelIndex child = model->index(0, 0, p_kIndex); child.isValid();
-             child = child.sibling(child.row() + 1, 0)) {
-            const QString name = child.data(Qt::DisplayRole).toString();
-            if (name == QLatin1String("pack_item")) {
-                for (QModelIndex field = model->index(0, 0, child); field.isValid();
-                     field = field.sibling(field.row() + 1, 0)) {
-                    if (field.data(Qt::DisplayRole).toString() != QLatin1String("data_value"))
-                        continue;
-                    const QModelIndex value = field.sibling(field.row(), 1);
-                    if (!value.isValid())
-                        continue;
-                    const unsigned int number = value.data(PackedFieldIndexRole).toUInt();
-                    if (number >= FirstField && number <= LastField) {
-                        cell(static_cast<int>(number)) = value;
-                        break;
-                    }
-                    if (number == 1)
-                        break;
-                }
-            } else if (name == QLatin1String("name")) {
-                title = child.sibling(child.row(), 1).data(Qt::DisplayRole).toString();
-            }
+    m_title = ProfileNode::scan(p_kIndex, [this](unsigned int p_nNumber, const QModelIndex& p_kCell) {
+        if (p_nNumber >= FirstField && p_nNumber <= LastField) {
+            cell(static_cast<int>(p_nNumber)) = p_kCell;
+            return true;
         }
-    }
-    m_title = title;
+        // Field 1 is not shown: its pack item holds nothing for the page.
+        return p_nNumber == 1;
+    });
     loadUiFromModel();
-    return title;
+    return m_title;
 }
 
 void TokenProfileEditor::loadUiFromModel()
@@ -213,7 +165,7 @@ void TokenProfileEditor::loadUiFromModel()
             }
             break;
         case TokenConfigField:
-            showBits(configBoxes(ui), number, true);
+            FlagBoxes::show(configBoxes(ui), number);
             break;
         case KeyUsageField:
             ui->lineEdit_KeyUsagePolicy->setText(QString::number(number));
@@ -222,7 +174,7 @@ void TokenProfileEditor::loadUiFromModel()
             shownWhole = false;
             break;
         default:
-            showBits(dfxBoxes(ui), number, false);
+            FlagBoxes::show(dfxBoxes(ui), number);
             break;
         }
     }
@@ -243,16 +195,12 @@ QVariant TokenProfileEditor::formValue(int p_nField) const
         return QVariant(TokenValue::hexadecimal(ui->lineEdit_PolicyClearFlags->text()));
     case ResetTimeoutField:
         return QVariant(ui->spinBox_EnforcedResetTimeout->value());
-    case TokenConfigField: {
-        const QVector<BitBox> boxes = configBoxes(ui);
-        return QVariant(QString::number((loaded(p_nField).stored & ~coveredMask(boxes)) | boxesValue(boxes, true)));
-    }
+    case TokenConfigField:
+        return QVariant(QString::number(FlagBoxes::merged(configBoxes(ui), loaded(p_nField).stored)));
     case KeyUsageField:
         return QVariant(ui->lineEdit_KeyUsagePolicy->text());
-    case DfxBindingsField: {
-        const QVector<BitBox> boxes = dfxBoxes(ui);
-        return QVariant(QString::number((loaded(p_nField).stored & ~coveredMask(boxes)) | boxesValue(boxes, false)));
-    }
+    case DfxBindingsField:
+        return QVariant(QString::number(FlagBoxes::merged(dfxBoxes(ui), loaded(p_nField).stored)));
     default:
         return QVariant();
     }

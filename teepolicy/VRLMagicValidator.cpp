@@ -24,6 +24,14 @@ void VRLMagicValidator::setModeHexa(bool p_bHexa)
     m_hexa = p_bHexa;
 }
 
+QString VRLMagicValidator::charactersOf(unsigned int p_nNumber)
+{
+    QString characters;
+    for (; p_nNumber != 0; p_nNumber >>= 8)
+        characters.prepend(QChar(static_cast<ushort>(p_nNumber & 0xFFu)));
+    return characters;
+}
+
 QValidator::State VRLMagicValidator::validate(QString& input, int& pos) const
 {
     Q_UNUSED(pos)
@@ -42,13 +50,10 @@ QValidator::State VRLMagicValidator::validate(QString& input, int& pos) const
         if (!HexBytes::isHexDigits(input))
             return Invalid;
         bool ok = false;
-        unsigned int number = trimmed.toUInt(&ok, 16);
+        const unsigned int number = trimmed.toUInt(&ok, 16);
         if (!ok)
             return Invalid;
-        QString characters;
-        for (; number != 0; number >>= 8)
-            characters.prepend(QChar(static_cast<ushort>(number & 0xFFu)));
-        bytes = characters.toLocal8Bit();
+        bytes = charactersOf(number).toLocal8Bit();
     }
 
     if (bytes.isEmpty())

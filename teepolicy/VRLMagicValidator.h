@@ -24,6 +24,12 @@ public:
 
     void setModeHexa(bool p_bHexa);
 
+    /**
+     * The characters whose codes are the bytes of @p p_nNumber, from its most
+     * significant non-zero byte down (0 gives the empty text).
+     */
+    static QString charactersOf(unsigned int p_nNumber);
+
     State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
 
