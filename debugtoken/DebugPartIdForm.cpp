@@ -56,15 +56,19 @@ void DebugPartIdForm::convert(Field p_eField, int p_nFormat)
     const bool converted = convertValue(p_nFormat, sizeOf(p_eField), text);
     if (page.isNull())
         return;
-    if (converted) {
-        m_fields[p_eField]->setText(text);
-    } else if (!text.isEmpty() && previous >= 0) {
+    if (!converted && !text.isEmpty() && previous >= 0) {
         // The text stays in its former format, and so does its combo.
         setFormat(p_eField, previous);
         return;
     }
     // Also when the host calls the slot itself: the combo follows the text.
+    // The validator of the new format goes in before the converted text:
+    // QLineEdit checks a key only when the text before it passed the
+    // validator installed when it was set, so a text set under the former
+    // validator would let the next key through unchecked.
     setFormat(p_eField, p_nFormat);
+    if (converted)
+        m_fields[p_eField]->setText(text);
 }
 
 void DebugPartIdForm::save(Field p_eField, const Setter& p_kSetter)

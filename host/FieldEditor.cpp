@@ -14,6 +14,14 @@ namespace {
 // A field larger than this is not limited in length by the dialog.
 constexpr unsigned int kMaxLimitedSize = 1u << 20;
 
+// Whether @p p_pkValidator lets @p p_sText stand in the value field.
+bool fits(const QString& p_sText, const QValidator* p_pkValidator)
+{
+    QString text = p_sText;
+    int position = 0;
+    return p_pkValidator == nullptr || p_pkValidator->validate(text, position) != QValidator::Invalid;
+}
+
 } // namespace
 
 FieldEditor::FieldEditor(unsigned int size, int format, QString value, QWidget* parent)
@@ -51,7 +59,17 @@ FieldEditor::FieldEditor(unsigned int size, int format, QString value, QWidget* 
     const int start = (format >= Decimal && format <= Text) ? format : Decimal;
     m_format->setCurrentIndex(start);
     applyFormat(start);
+    // QLineEdit checks a key only when the text before it passed the
+    // validator in place when that text was set. A value its format refuses
+    // is therefore set without one: it shows as it is, and every key typed
+    // after it is still checked.
+    const QValidator* validator = m_value->validator();
+    m_value->setValidator(nullptr);
     m_value->setText(value);
+    m_value->setValidator(validator);
+    if (!fits(value, validator))
+        m_hint->setText(m_hint->text() + QLatin1Char(' ')
+                        + tr("The value does not fit this format: replace it, or choose another format."));
     connect(m_format, SIGNAL(currentIndexChanged(int)), this, SLOT(applyFormat(int)));
 }
 
@@ -90,9 +108,16 @@ void FieldEditor::applyFormat(int format)
         m_hint->setText(tr("Decimal number."));
         break;
     }
-    // Replacing the validator keeps the text; a text the new format does not
-    // accept stays visible so that the user can correct it.
     const QValidator* previous = m_value->validator();
-    m_value->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), m_value));
+    const auto* validator = new QRegularExpressionValidator(QRegularExpression(pattern), m_value);
+    m_value->setValidator(validator);
     delete previous;
+    // A text the new format refuses does not stay: after such a text QLineEdit
+    // would let every key through unchecked. The hint says what went.
+    const QString text = m_value->text();
+    if (!fits(text, validator)) {
+        m_value->clear();
+        m_hint->setText(m_hint->text() + QLatin1Char(' ')
+                        + tr("The former value \"%1\" does not fit this format and was cleared.").arg(text));
+    }
 }

@@ -16,6 +16,9 @@ class QLineEdit;
  * the value; after acceptance the caller reads both back. The entry is
  * limited to what the field can hold: hexadecimal digits for twice the size,
  * text of the size in characters, decimal digits with an optional minus.
+ * Choosing a format that the text does not fit clears the text, and the
+ * hint below the field says so; a value handed over that does not fit its
+ * format is shown as it is, with a hint, and every key typed is checked.
  */
 class TAVRINHOST_EXPORT FieldEditor : public QDialog
 {

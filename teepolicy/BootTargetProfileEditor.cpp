@@ -12,8 +12,12 @@
 #include <QAbstractItemModel>
 #include <QByteArray>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMetaType>
+#include <QPoint>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 namespace {
 
@@ -40,6 +44,18 @@ QVector<FlagBoxes::Box> bootFlagBoxes(const Ui_BootTargetProfileEditor* ui)
             {ui->checkBox_UnsignedBootup, 0x08u, true},
             {ui->checkBox_LockedDeviceStateBootup, 0x10u, false},
             {ui->checkBox_UnlockedDeviceStateBootup, 0x20u, false}};
+}
+
+// Shows a stored text in @p p_pkField. QLineEdit checks a key only when the
+// text before it passed the validator in place when that text was set; a
+// stored text that the validator refuses is therefore set without one: it
+// stays visible, and every key typed after it is still checked.
+void showStored(QLineEdit* p_pkField, const QString& p_sText)
+{
+    const QValidator* const validator = p_pkField->validator();
+    p_pkField->setValidator(nullptr);
+    p_pkField->setText(p_sText);
+    p_pkField->setValidator(validator);
 }
 
 } // namespace
@@ -174,7 +190,11 @@ void BootTargetProfileEditor::loadUiFromModel()
         // A text without a form prefix loses its first three characters as
         // a prefixed one loses its prefix; left alone it goes back whole.
         const QString body = value.is(TokenValue::Plain) ? stored.mid(3) : value.body();
-        ui->lineEdit_ImageVrlMagic->setText(body.left(ui->lineEdit_ImageVrlMagic->maxLength()));
+        QString shown = body.left(ui->lineEdit_ImageVrlMagic->maxLength());
+        // Never half of a character outside the Basic Multilingual Plane.
+        if (shown.size() < body.size() && !shown.isEmpty() && shown.at(shown.size() - 1).isHighSurrogate())
+            shown.chop(1);
+        showStored(ui->lineEdit_ImageVrlMagic, shown);
         // Whatever it shows, the magic goes back as stored while the text
         // and its notation are left alone.
         m_keptValues->record(ui->lineEdit_ImageVrlMagic, magicCell.data(Qt::DisplayRole), shownMagic(), false);
@@ -216,13 +236,35 @@ void BootTargetProfileEditor::convertMagic(int index)
     QLineEdit* const field = ui->lineEdit_ImageVrlMagic;
     const QString trimmed = field->text().trimmed();
     if (index == kStringIndex) {
-        // Not a number: nothing to show (toUInt gives 0 then).
-        const QString text = VRLMagicValidator::charactersOf(trimmed.toUInt(nullptr, 16));
+        bool number = false;
+        const unsigned int codes = trimmed.toUInt(&number, 16);
+        if (!number && !trimmed.isEmpty()) {
+            // Only a stored text can be no number; it would be lost.
+            refuseMagicConversion(kHexaIndex, tr("This magic cannot be shown as a string: it is no hexadecimal "
+                                                 "number."));
+            return;
+        }
+        // Nor is a string shown that the field refuses: QLineEdit stops
+        // checking the keys typed after such a text.
+        const QString text = VRLMagicValidator::charactersOf(codes);
+        QString checked = text;
+        int position = 0;
+        if (VRLMagicValidator(nullptr).validate(checked, position) == QValidator::Invalid) {
+            refuseMagicConversion(kHexaIndex, tr("This magic cannot be shown as a string: only printable "
+                                                 "characters (codes 21 to 7E) can be."));
+            return;
+        }
         field->clear();
         setMagicMode(false);
         field->setText(text);
     } else if (index == kHexaIndex) {
-        const QByteArray bytes = trimmed.toLocal8Bit().left(kStringLength);
+        const QByteArray bytes = trimmed.toLocal8Bit();
+        if (bytes.size() > kStringLength) {
+            // Only a stored text can be longer; its other bytes would be lost.
+            refuseMagicConversion(kStringIndex, tr("This magic cannot be shown as hexadecimal digits: it has more "
+                                                   "than %1 bytes.").arg(kStringLength));
+            return;
+        }
         unsigned int number = 0;
         for (const char c : bytes)
             number = (number << 8) | static_cast<unsigned char>(c);
@@ -231,6 +273,17 @@ void BootTargetProfileEditor::convertMagic(int index)
         if (number != 0)
             field->setText(QString::number(number, 16).toUpper());
     }
+}
+
+void BootTargetProfileEditor::refuseMagicConversion(int p_nIndex, const QString& p_sReason)
+{
+    // The text stays, and the combo box goes back to the form it is in.
+    QComboBox* const combo = ui->comboBox_ImageVrlMagic;
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(p_nIndex);
+    }
+    QToolTip::showText(combo->mapToGlobal(QPoint(0, combo->height())), p_sReason, combo);
 }
 
 void BootTargetProfileEditor::setMagicMode(bool p_bHexa)

@@ -25,6 +25,13 @@ class VRLMagicValidator;
  * profile's name; saveToModel writes the form back into those cells. A
  * value the user did not change is written back as it was stored, also
  * where the form could not show it whole.
+ *
+ * The magic field never takes a text its validator refuses: a switch of
+ * form whose result the other form cannot hold (a string with a blank next
+ * to a character, a control character or a code above 7E; hexadecimal
+ * digits of more than four bytes) is refused with a tool tip, and the combo
+ * box goes back while the text stays. A stored text that the field's form
+ * refuses is shown as stored, and every key typed after it is checked.
  */
 class TAVRIN_AUTOTEST_EXPORT BootTargetProfileEditor : public QWidget
 {
@@ -68,6 +75,8 @@ private:
     enum Field { MagicField = 0, BootFlagsField = 1, PolicySetField = 2, PolicyClearField = 3, FieldCount = 4 };
 
     void setMagicMode(bool p_bHexa);
+    /** Keeps the magic as it is after a switch of form to another one: the combo box goes back to @p p_nIndex. */
+    void refuseMagicConversion(int p_nIndex, const QString& p_sReason);
     void loadPolicyFlags(const QModelIndex& p_kCell, QLineEdit* p_pkField);
     QVariant policyFlagsToSave(const QLineEdit* p_pkField) const;
     /** The magic as the form shows it: its text and its notation. */

@@ -41,6 +41,13 @@ QValidator::State VRLMagicValidator::validate(QString& input, int& pos) const
 
     QByteArray bytes;
     if (!m_hexa) {
+        // No character above 0x7E gives a printable byte, though the local
+        // encoding may stand a '?' for it (one it cannot encode, or half of
+        // a character outside the Basic Multilingual Plane).
+        for (const QChar c : input) {
+            if (c.unicode() > 0x7E)
+                return Invalid;
+        }
         bytes = input.toLocal8Bit();
         if (bytes.size() > kMagicSize)
             return Invalid;

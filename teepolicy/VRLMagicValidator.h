@@ -13,8 +13,9 @@
  * Acceptable means exactly four printable characters (0x21 to 0x7E).
  * Intermediate covers blanks alone, fewer than four characters and, in
  * hexadecimal mode, digits that spell a non-printable code. Invalid refuses
- * the edit: more than four characters or a non-printable one in string mode,
- * anything but hexadecimal digits in hexadecimal mode.
+ * the edit: more than four characters or a non-printable one in string mode
+ * (any character above 0x7E among them, whatever the local encoding makes
+ * of it), anything but hexadecimal digits in hexadecimal mode.
  */
 class TAVRIN_AUTOTEST_EXPORT VRLMagicValidator : public QValidator
 {

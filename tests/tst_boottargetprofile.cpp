@@ -113,6 +113,11 @@ void TestBootTargetProfile::magicStates_data()
     QTest::newRow("string three blanks") << "(s)" << "   " << false << "   " << S::VRLMagicIncomplete;
     QTest::newRow("string four blanks") << "(s)" << "    " << false << "    " << S::VRLMagicInvalid;
     QTest::newRow("string control byte") << "(s)AB\tC" << "" << false << "AB\tC" << S::VRLMagicInvalid;
+    // The length limit would keep half of the character, which the local
+    // encoding may turn into a printable '?'.
+    QTest::newRow("string beyond the BMP pasted") << "(s)ABC" << QString::fromUcs4(U"\U0001F600") << true << "ABC"
+                                                  << S::VRLMagicIncomplete;
+    QTest::newRow("string beyond Latin-1 pasted") << "(s)AB" << "\u20AC" << true << "AB" << S::VRLMagicIncomplete;
     QTest::newRow("hexa four codes") << "(h)41424344" << "" << false << "41424344" << S::VRLMagicValid;
     QTest::newRow("hexa three codes") << "(h)414243" << "" << false << "414243" << S::VRLMagicIncomplete;
     QTest::newRow("hexa leading zero byte") << "(h)00414243" << "" << false << "00414243" << S::VRLMagicInvalid;
@@ -168,6 +173,10 @@ void TestBootTargetProfile::magicSave_data()
     QTest::newRow("string untouched") << "(s)ABCD" << -1 << "" << "ABCD" << "(s)ABCD";
     QTest::newRow("hexa to string") << "(h)41424344" << 1 << "" << "ABCD" << "(s)ABCD";
     QTest::newRow("string to hexa") << "(s)ABCD" << 0 << "" << "41424344" << "(h)41424344";
+    // A switch to a form that cannot hold the magic is refused: nothing changed.
+    QTest::newRow("control byte stays hexa") << "(h)4142430A" << 1 << "" << "4142430A" << "(h)4142430A";
+    QTest::newRow("no digits stay hexa") << "(h)zz" << 1 << "" << "zz" << "(h)zz";
+    QTest::newRow("refused switch, then edited") << "(h)4142430A" << 1 << "\b\b44" << "41424344" << "(h)41424344";
     QTest::newRow("hexa too long kept") << "(h)4142434445" << -1 << "" << "41424344" << "(h)4142434445";
     QTest::newRow("string too long kept") << "(s)ABCDEF" << -1 << "" << "ABCD" << "(s)ABCDEF";
     QTest::newRow("too long then edited") << "(h)4142434445" << -1 << "\b5" << "41424345" << "(h)41424345";

@@ -1,5 +1,7 @@
 // Feeds arbitrary text to the image VRL magic validator in both modes, and
-// to the boot-target page's magic field, switched between its two forms.
+// to the boot-target page's magic field, switched between its two forms. A
+// switch either keeps the text or leaves one that the field's validator
+// lets stand: after a refused text QLineEdit would check no key typed.
 //
 // Input: one byte choosing the mode (bit 0: hexadecimal), then the text as
 // UTF-8.
@@ -13,6 +15,20 @@
 
 #include <cstddef>
 #include <cstdint>
+
+namespace {
+
+void switchForm(QComboBox* p_pkForm, QLineEdit* p_pkMagic, int p_nIndex)
+{
+    const QString before = p_pkMagic->text();
+    p_pkForm->setCurrentIndex(p_nIndex);
+    QString after = p_pkMagic->text();
+    int position = after.size();
+    if (after != before && p_pkMagic->validator()->validate(after, position) == QValidator::Invalid)
+        __builtin_trap();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -37,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     form->setCurrentIndex(hexadecimal ? 0 : 1);
     magic->setText(text);
     page->isVRLMagicValid();
-    form->setCurrentIndex(hexadecimal ? 1 : 0);
+    switchForm(form, magic, hexadecimal ? 1 : 0);
     page->isVRLMagicValid();
-    form->setCurrentIndex(hexadecimal ? 0 : 1);
+    switchForm(form, magic, hexadecimal ? 0 : 1);
     page->isVRLMagicValid();
     return 0;
 }
