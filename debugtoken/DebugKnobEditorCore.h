@@ -1,6 +1,7 @@
 #ifndef DEBUGKNOBEDITORCORE_H
 #define DEBUGKNOBEDITORCORE_H
 
+#include "DebugFieldText.h"
 #include "DebugObjectHolder.h"
 #include "KnobValuesCatalogue.h"
 #include "NewQelKnobEditor.h"
@@ -12,14 +13,22 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QValidator>
 #include <QWidget>
+
+#include <optional>
 
 /*
  * What the knob pages of both families do with their knob: the form shows
  * its activation, identifier and value; "Edit..." offers the values of the
  * family's knob values catalogue (or the bits, for the knob "QEL Elements");
  * only getKnob/saveToKnob write the knob. The knob stays the host's.
+ *
+ * The value field takes only what the knob's four bytes can hold: at most
+ * eight hexadecimal digits. A picked value it cannot hold is refused with a
+ * message and the field keeps its text.
  *
  * Form is the family's generated form class, ValuesPicker its value picker.
  */
@@ -72,6 +81,7 @@ public:
         m_form->groupBox_Activated->setStyleSheet(
             m_form->groupBox_Activated->styleSheet()
             + QStringLiteral("QGroupBox { border:0; font-weight:normal; text-decoration:none }"));
+        DebugFieldText::restrictToHexadecimal(m_form->lineEdit_Value, kValueDigits);
     }
 
     void setKnob(Knob* knob)
@@ -100,9 +110,15 @@ public:
             return;
         knob->activated = m_form->groupBox_Activated->isChecked();
         // Digits the text does not supply are zeros: a short text replaces
-        // the whole value, no byte of the former one survives.
-        unsigned char value[4] = {0, 0, 0, 0};
-        if (HexBytes::copyInto(m_form->lineEdit_Value->text(), true, value, sizeof value))
+        // the whole value, no byte of the former one survives. A text that
+        // is empty or more than the four bytes can hold leaves the value as
+        // it is; nothing of it is cut to fit.
+        const std::optional<QString> digits
+            = DebugFieldText::paddedHexadecimal(m_form->lineEdit_Value->text(), kValueDigits);
+        if (!digits)
+            return;
+        unsigned char value[Knob::NumberSize] = {};
+        if (HexBytes::copyInto(*digits, true, value, sizeof value))
             knob->setData(value, sizeof value);
     }
 
@@ -122,19 +138,54 @@ public:
             picker->setWindowTitle(QCoreApplication::translate(m_page->metaObject()->className(),
                                                                "Select the bits for QEL Element Token"));
             picker->setCheckBox();
-            DebugKnob::runPicker(m_page, picker,
-                                 [valueField](NewQelKnobEditor* done) { valueField->setText(done->selectedValue); });
+            QString picked;
+            if (DebugKnob::runPicker(m_page, picker,
+                                     [&picked](NewQelKnobEditor* done) { picked = done->selectedValue; }))
+                takePicked(picked);
             return;
         }
         const KnobValuesCatalogue::Choices choices
             = KnobValuesCatalogue::lookup(content, name, m_form->lineEdit_Id->text());
         auto* picker = new ValuesPicker;
         picker->Init(valueField->text(), choices.values, choices.names, choices.descriptions);
-        DebugKnob::runPicker(m_page, picker,
-                             [valueField](ValuesPicker* done) { valueField->setText(done->selectedValue); });
+        QString picked;
+        if (DebugKnob::runPicker(m_page, picker, [&picked](ValuesPicker* done) { picked = done->selectedValue; }))
+            takePicked(picked);
     }
 
 private:
+    static constexpr int kValueDigits = 2 * Knob::NumberSize;
+
+    /**
+     * Puts a picked value into the value field. A text the field does not
+     * take as it stands but that reads as at most eight digits (blanks or a
+     * leading "0x" around them) goes in as those eight digits; anything else
+     * is refused with a message, and the field keeps its text.
+     */
+    void takePicked(const QString& p_sPicked)
+    {
+        QLineEdit* valueField = m_form->lineEdit_Value;
+        QString text = p_sPicked;
+        int position = 0;
+        const QValidator* validator = valueField->validator();
+        if (validator == nullptr || validator->validate(text, position) == QValidator::Acceptable) {
+            valueField->setText(p_sPicked);
+            return;
+        }
+        if (const std::optional<QString> digits = DebugFieldText::paddedHexadecimal(p_sPicked, kValueDigits)) {
+            valueField->setText(*digits);
+            return;
+        }
+        const char* context = m_page->metaObject()->className();
+        QMessageBox::warning(m_page, QCoreApplication::translate(context, "Knob value"),
+                             QCoreApplication::translate(context,
+                                                         "The value \"%1\" cannot be stored in the knob: its value "
+                                                         "takes at most 8 hexadecimal digits.\n"
+                                                         "The value field keeps \"%2\".")
+                                 .arg(p_sPicked, valueField->text()),
+                             QMessageBox::Ok);
+    }
+
     QWidget* m_page;
     Form* m_form;
     QString m_catalogFileName;

@@ -18,6 +18,19 @@ bool copyInto(const QString& digits, bool reverse, unsigned char* buffer, int si
     return converted;
 }
 
+int neededSize(const QString& digits, bool reverse)
+{
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    const bool converted = Converter::convertStringToByteArray(data, digits, length, reverse);
+    if (converted && data != nullptr && reverse) {
+        while (length > 0 && data[length - 1] == 0)
+            --length;
+    }
+    delete[] data;
+    return converted ? static_cast<int>(length) : -1;
+}
+
 bool isHexDigits(const QString& text)
 {
     for (const QChar c : text) {

@@ -15,6 +15,14 @@ namespace HexBytes {
  */
 bool copyInto(const QString& digits, bool reverse, unsigned char* buffer, int size);
 
+/**
+ * How many bytes copyInto() needs to take the whole value of @p digits: the
+ * converter's byte count, less the high zero bytes of a number (@p reverse
+ * true, byte 0 from the last digits), which a smaller buffer loses nothing
+ * of. -1 when the converter cannot read the text.
+ */
+int neededSize(const QString& digits, bool reverse);
+
 /** Whether every character of @p text is a hexadecimal digit (of either case); true for an empty text. */
 bool isHexDigits(const QString& text);
 

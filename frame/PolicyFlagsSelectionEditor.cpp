@@ -404,6 +404,13 @@ void PolicyFlagsSelectionEditor::on_buttonBox_accepted()
                                     "Correct the value, or press Cancel to keep the former one."));
             return;
         }
+        // What goes beyond the 16 bytes is not cut off unseen.
+        if (!text.isEmpty() && HexBytes::neededSize(text, false) > kValueSize) {
+            QMessageBox::warning(this, tr("Policy Flags Selection"),
+                                 tr("The flag value holds more than 16 bytes (32 hexadecimal digits). "
+                                    "Correct the value, or press Cancel to keep the former one."));
+            return;
+        }
     }
     std::memcpy(policyFlags, value, kValueSize);
     accept();

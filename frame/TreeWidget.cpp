@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -32,6 +33,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -319,6 +321,30 @@ void editField(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const CellValue& p
     TokenModel::setText(p_pkCell, storedText(format, entered));
 }
 
+// The number of a decimal entry for a packed field of @p p_nSize bytes:
+// unsigned up to the field's largest value, or negative down to its
+// smallest in two's complement. Nothing for a number beyond those; a text
+// that is no number at all counts as 0.
+std::optional<qlonglong> decimalForField(const QString& p_sEntered, int p_nSize)
+{
+    bool ok = false;
+    const qlonglong number = p_sEntered.toLongLong(&ok, 10);
+    if (!ok) {
+        static const QRegularExpression digits(QStringLiteral("^-?[0-9]+$"));
+        if (digits.match(p_sEntered).hasMatch())
+            return std::nullopt;
+        return 0;
+    }
+    if (p_nSize >= 8)
+        return number;
+    const int bits = 8 * p_nSize;
+    const qlonglong largest = (qlonglong(1) << bits) - 1;
+    const qlonglong smallest = -(qlonglong(1) << (bits - 1));
+    if (number > largest || number < smallest)
+        return std::nullopt;
+    return number;
+}
+
 void editPackedField(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const CellValue& p_kCurrent)
 {
     trace(QStringLiteral("Subgroup = ") + p_kCurrent.subgroupName + QStringLiteral(" ; Item = ") + p_kCurrent.itemName
@@ -346,11 +372,29 @@ void editPackedField(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const CellVa
         return;
     }
 
+    // A value the field cannot hold whole is refused, never cut to its size.
+    const auto refuseTooLarge = [&](const QString& p_sValue) {
+        QMessageBox::warning(p_pkTree->parentWidget(), QStringLiteral("Packed field error"),
+                             TreeWidget::tr("The value \"%1\" does not fit in the field \"%2\" of %3 bytes; the "
+                                            "value was not changed.")
+                                 .arg(p_sValue, p_kCurrent.fieldName, QString::number(fieldSize)));
+    };
+
     std::vector<unsigned char> field(static_cast<size_t>(fieldSize), 0);
     if (p_kCurrent.editMode == QLatin1String("DATA_VALUE_PACKED_POLICY_FLAGS")) {
         unsigned char flags[kPolicyFlagsSize] = {};
+        const QString formerVersion = p_pkTree->policyFlagsVersion;
         if (!runPolicyFlagsDialog(p_pkTree, p_kCurrent, flags))
             return;
+        // Flags beyond a field smaller than the 16 bytes of the dialog
+        // would be lost.
+        for (int i = fieldSize; i < kPolicyFlagsSize; ++i) {
+            if (flags[i] != 0) {
+                p_pkTree->policyFlagsVersion = formerVersion;
+                refuseTooLarge(hexText(flags, kPolicyFlagsSize));
+                return;
+            }
+        }
         std::memcpy(field.data(), flags, static_cast<size_t>(qMin(fieldSize, kPolicyFlagsSize)));
         TokenModel::setText(p_pkCell, hexText(field.data(), fieldSize));
     } else {
@@ -358,22 +402,34 @@ void editPackedField(TreeWidget* p_pkTree, QStandardItem* p_pkCell, const CellVa
         QString entered;
         if (!runFieldEditor(p_pkTree, fieldSize, p_kCurrent.value, format, entered))
             return;
-        p_pkCell->setEditable(false);
         // Numbers are stored least significant byte first; the magic is a
         // byte string and keeps its order.
         const bool reverse = p_kCurrent.fieldName != QLatin1String("Image VRL Magic");
         if (entered.isEmpty()) {
+            p_pkCell->setEditable(false);
             TokenModel::setText(p_pkCell, QString());
         } else if (format == HexadecimalEntry) {
+            if (HexBytes::neededSize(entered, reverse) > fieldSize) {
+                refuseTooLarge(entered);
+                return;
+            }
+            p_pkCell->setEditable(false);
             HexBytes::copyInto(entered, reverse, field.data(), fieldSize);
             TokenModel::setText(p_pkCell, TokenValue::hexadecimal(entered));
         } else if (format == TextEntry) {
+            p_pkCell->setEditable(false);
             TokenModel::setText(p_pkCell, TokenValue::text(entered));
         } else {
+            const std::optional<qlonglong> number = decimalForField(entered, fieldSize);
+            if (!number) {
+                refuseTooLarge(entered);
+                return;
+            }
+            p_pkCell->setEditable(false);
             // A negative number goes in as its two's complement, so that the
             // packed bytes hold the number the cell shows.
-            const auto number = static_cast<qulonglong>(static_cast<qlonglong>(entered.toInt(nullptr, 10)));
-            HexBytes::copyInto(QString::number(number, 16), reverse, field.data(), fieldSize);
+            HexBytes::copyInto(QString::number(static_cast<qulonglong>(*number), 16), reverse, field.data(),
+                               fieldSize);
             TokenModel::setText(p_pkCell, entered);
         }
     }

@@ -2,6 +2,7 @@
 #include "ui_SPIDWidget.h"
 
 #include "Converter.h"
+#include "HexBytes.h"
 #include "TokenModel.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,16 @@ const char* const kItemHeaders[6] = {
     "010000000b00000001000000", // customer
     "010000000c00000001000000", // vendor
     "010000000c00000002000000", // device manufacturer
+};
+
+// Names of the identifiers of item rows 0 to 5, as the form's labels show them.
+const char* const kItemNames[6] = {
+    QT_TRANSLATE_NOOP("SPIDWidget", "Platform Family ID"),
+    QT_TRANSLATE_NOOP("SPIDWidget", "Product Line ID"),
+    QT_TRANSLATE_NOOP("SPIDWidget", "Hardware Model ID"),
+    QT_TRANSLATE_NOOP("SPIDWidget", "Customer ID"),
+    QT_TRANSLATE_NOOP("SPIDWidget", "Vendor ID"),
+    QT_TRANSLATE_NOOP("SPIDWidget", "Device Manufacturer ID"),
 };
 
 using MapEntry = QPair<QString, QString>; // Name, Id
@@ -684,8 +695,7 @@ void SPIDWidget::on_lineEdit_HardwareModelID_textEdited(const QString& p_sHardwa
 
 namespace {
 
-// Positions of the identifiers in the SPID token's own tree after the
-// platform family (subgroup 0, item 0), in the order they are written.
+// Position of an identifier's item in the SPID token's own tree.
 struct TreePosition {
     int subgroup;
     int item;
@@ -695,23 +705,36 @@ struct TreePosition {
 
 void SPIDWidget::saveTokenToModel(QStandardItem* token)
 {
-    QStandardItem* pkFamily = TokenModel::item(token, 0, 0);
-    if (pkFamily == nullptr)
-        return;
-    TokenModel::setText(TokenModel::dataValueCell(pkFamily), getPlatformFamilyID(false));
-
-    const TreePosition aPositions[] = {{0, 1}, {0, 2}, {1, 0}, {2, 0}, {2, 1}};
-    const QString aValues[] = {getProductLineID(false), getHardwareModelID(false), getCustomerID(false),
-                               getVendorID(false), getDeviceManufacturerID(false)};
-    for (int i = 0; i < 5; ++i) {
+    // Platform family, product line, hardware model, customer, vendor,
+    // device manufacturer. Without the platform family's item nothing is
+    // written; a later missing item ends the writing.
+    const TreePosition aPositions[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {2, 1}};
+    const QLineEdit* const aFields[6] = {ui->lineEdit_PlatformFamilyID, ui->lineEdit_ProductLineID,
+                                         ui->lineEdit_HardwareModelID,  ui->lineEdit_CustomerID,
+                                         ui->lineEdit_VendorID,         ui->lineEdit_DeviceManufacturerID};
+    QStringList aKept;
+    for (int i = 0; i < 6; ++i) {
         QStandardItem* pkItem = TokenModel::item(token, aPositions[i].subgroup, aPositions[i].item);
         if (pkItem == nullptr)
-            return;
+            break;
         QStandardItem* pkCell = TokenModel::dataValueCell(pkItem);
         if (pkCell == nullptr)
             continue;
-        TokenModel::setText(pkCell, aValues[i]);
+        const QString sShown = aFields[i]->text();
+        // Untouched, the identifier goes back exactly as stored.
+        if (sShown == normalizedId(TokenModel::text(pkCell)))
+            continue;
+        // An identifier is two bytes: at most four digits. A longer one is
+        // not written in part; the cell keeps what it holds.
+        const QString sDigits = TokenModel::stripPrefix(sShown, QLatin1String(kIdPrefix));
+        if (sDigits.size() > 4 || !HexBytes::isHexDigits(sDigits)) {
+            aKept << keptLine(kItemNames[i], sShown);
+            continue;
+        }
+        TokenModel::setText(pkCell, fieldID(aFields[i], false));
     }
+    if (!aKept.isEmpty())
+        reportKept(tr("\"0x\" and at most four hexadecimal digits"), aKept);
 }
 
 void SPIDWidget::loadTokenFromModel(QStandardItem* token)
@@ -729,22 +752,72 @@ void SPIDWidget::loadTokenFromModel(QStandardItem* token)
     setIDs(aIds[4], aIds[3], aIds[5], aIds[0], aIds[1], aIds[2]);
 }
 
+QString SPIDWidget::itemRowID(const QStandardItem* p_pkCell) const
+{
+    const TokenValue kValue = TokenValue::parse(TokenModel::text(p_pkCell));
+    if (!kValue.is(TokenValue::Hexadecimal))
+        return QString();
+    // One item row: twelve header bytes and the identifier.
+    unsigned char aItemBuffer[kItemRowBytes] = {};
+    unsigned char* pkBuffer = aItemBuffer;
+    if (Converter::convertStringToByteArray2(pkBuffer, kValue.body(), kItemRowBytes, true) != kItemRowBytes)
+        return QString();
+    // Reversed, buffer bytes 0 and 1 hold the text's last byte and the one
+    // before it: read as a number they give the stored digits (low byte
+    // first), and swapping the pairs gives the identifier.
+    const unsigned int nValue = static_cast<unsigned int>(aItemBuffer[0])
+                                | (static_cast<unsigned int>(aItemBuffer[1]) << 8);
+    const QString sDigits = QStringLiteral("%1").arg(nValue, 4, 16, QLatin1Char('0'));
+    return swapSpidField(sDigits, TokenValue::prefix(TokenValue::Hexadecimal));
+}
+
+QString SPIDWidget::keptLine(const char* p_pkName, const QString& p_sShown) const
+{
+    return tr(p_pkName) + QStringLiteral(": ") + (p_sShown.isEmpty() ? tr("(empty)") : p_sShown);
+}
+
+void SPIDWidget::reportKept(const QString& p_sForm, const QStringList& p_kLines)
+{
+    QMessageBox::warning(this, tr("SPID identifiers not saved"),
+                         tr("These identifiers do not fit in their two bytes of the SPID (%1), so the token keeps "
+                            "the values it holds for them:")
+                                 .arg(p_sForm)
+                             + QStringLiteral("\n\n") + p_kLines.join(QLatin1Char('\n')),
+                         QMessageBox::Ok);
+}
+
 void SPIDWidget::saveItemsToModel(QStandardItem* items)
 {
     if (TokenModel::child(items, 0) == nullptr)
         return;
-    const QString aValues[6] = {getPlatformFamilyID(true), getProductLineID(true), getHardwareModelID(true),
-                                getCustomerID(true),       getVendorID(true),      getDeviceManufacturerID(true)};
+    const QLineEdit* const aFields[6] = {ui->lineEdit_PlatformFamilyID, ui->lineEdit_ProductLineID,
+                                         ui->lineEdit_HardwareModelID,  ui->lineEdit_CustomerID,
+                                         ui->lineEdit_VendorID,         ui->lineEdit_DeviceManufacturerID};
+    QStringList aKept;
     for (int r = 0; r < 6; ++r) {
         QStandardItem* pkItem = TokenModel::child(items, r);
         if (pkItem == nullptr)
-            return;
+            break;
         QStandardItem* pkCell = TokenModel::dataValueCell(pkItem);
         if (pkCell == nullptr)
             continue;
-        TokenModel::setText(pkCell, TokenValue::hexadecimal(QLatin1String(kItemHeaders[r])
-                                                            + TokenValue::hexadecimalDigits(aValues[r])));
+        const QString sShown = aFields[r]->text();
+        // Untouched, the row goes back exactly as stored, header included.
+        if (sShown == normalizedId(itemRowID(pkCell)))
+            continue;
+        // A row holds its header and exactly two identifier bytes. Without
+        // four digits to fill them the row is not written at all: it would
+        // lose its identifier and its length.
+        const QString sDigits = TokenModel::stripPrefix(sShown, QLatin1String(kIdPrefix));
+        if (sDigits.size() != 4 || !HexBytes::isHexDigits(sDigits)) {
+            aKept << keptLine(kItemNames[r], sShown);
+            continue;
+        }
+        const QString sSwapped = TokenValue::hexadecimalDigits(fieldID(aFields[r], true));
+        TokenModel::setText(pkCell, TokenValue::hexadecimal(QLatin1String(kItemHeaders[r]) + sSwapped));
     }
+    if (!aKept.isEmpty())
+        reportKept(tr("\"0x\" and four hexadecimal digits"), aKept);
 }
 
 void SPIDWidget::loadItemsFromModel(QStandardItem* items)
@@ -756,21 +829,7 @@ void SPIDWidget::loadItemsFromModel(QStandardItem* items)
         QStandardItem* pkItem = TokenModel::child(items, r);
         if (pkItem == nullptr)
             return;
-        const TokenValue kValue = TokenValue::parse(TokenModel::text(TokenModel::dataValueCell(pkItem)));
-        if (!kValue.is(TokenValue::Hexadecimal))
-            continue;
-        // One item row: twelve header bytes and the identifier.
-        unsigned char aItemBuffer[kItemRowBytes] = {};
-        unsigned char* pkBuffer = aItemBuffer;
-        if (Converter::convertStringToByteArray2(pkBuffer, kValue.body(), kItemRowBytes, true) != kItemRowBytes)
-            continue;
-        // Reversed, buffer bytes 0 and 1 hold the text's last byte and the
-        // one before it: read as a number they give the stored digits (low
-        // byte first), and swapping the pairs gives the identifier.
-        const unsigned int nValue = static_cast<unsigned int>(aItemBuffer[0])
-                                    | (static_cast<unsigned int>(aItemBuffer[1]) << 8);
-        const QString sDigits = QStringLiteral("%1").arg(nValue, 4, 16, QLatin1Char('0'));
-        aIds[r] = swapSpidField(sDigits, TokenValue::prefix(TokenValue::Hexadecimal));
+        aIds[r] = itemRowID(TokenModel::dataValueCell(pkItem));
     }
     setIDs(aIds[4], aIds[3], aIds[5], aIds[0], aIds[1], aIds[2]);
 }

@@ -4,6 +4,7 @@
 #include "tavrin_export.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QXmlQuery>
 
@@ -69,10 +70,20 @@ public:
     /** Appends the map's vendors again and empties the dependent lists. */
     bool updateUiFromSpidXml();
 
-    /** The six identifiers in the SPID token's own tree, under its token node. */
+    /**
+     * The six identifiers in the SPID token's own tree, under its token node.
+     * An identifier the field still shows as loaded stays as stored; one of
+     * more than four digits is not written, the cell keeps its value and a
+     * message names it.
+     */
     void saveTokenToModel(QStandardItem* token);
     void loadTokenFromModel(QStandardItem* token);
-    /** The six identifiers as item rows 0 to 5 under @p items, each behind its item header. */
+    /**
+     * The six identifiers as item rows 0 to 5 under @p items, each behind its
+     * item header. A row whose field still shows what it holds stays as
+     * stored; a field without exactly four digits leaves its row as stored
+     * and a message names it.
+     */
     void saveItemsToModel(QStandardItem* items);
     void loadItemsFromModel(QStandardItem* items);
 
@@ -106,6 +117,11 @@ private slots:
 
 private:
     QString fieldID(const QLineEdit* p_pkField, bool p_bSwap) const;
+    /** The identifier an item row's value cell holds ("(h)" and four digits), or empty. */
+    QString itemRowID(const QStandardItem* p_pkCell) const;
+    QString keptLine(const char* p_pkName, const QString& p_sShown) const;
+    /** Says which identifiers were not written, as @p p_kLines; @p p_sForm is the form they need. */
+    void reportKept(const QString& p_sForm, const QStringList& p_kLines);
     bool setComboID(QComboBox* p_pkCombo, QLineEdit* p_pkField, int p_nPosition, QString p_sId);
     void selectSimpleEntry(QComboBox* p_pkCombo, QLineEdit* p_pkField, int p_nPosition, int p_nIndex);
     void fillCombo(QComboBox* p_pkCombo, const QString& p_sQuery, const QString& p_sWrapper,

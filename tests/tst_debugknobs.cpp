@@ -1,5 +1,6 @@
 // The knob pages of both families with their catalogue lookup, and the two
 // pickers they open.
+#include "DebugFamilies.h"
 #include "ModalDriver.h"
 
 #include "KnobValueChoices.h"
@@ -83,6 +84,8 @@ private slots:
     void valuePickerMatching();
     void knobSave_data();
     void knobSave();
+    void valueFitsTheKnob_data();
+    void valueFitsTheKnob();
     void pageWithoutKnob();
 
 private:
@@ -319,6 +322,94 @@ void TestDebugKnobs::knobSave()
     QCOMPARE(knob->activated, activated);
     QCOMPARE(SecureTokenBytes::toNumber(knob->knobId), 0x6E2D0030u);
     QCOMPARE(knob->knobName, QStringLiteral("Ravelock"));
+}
+
+void TestDebugKnobs::valueFitsTheKnob_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("how"); // "typed", "set" (by the program), "picked" or "untouched"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");   // the value field afterwards
+    QTest::addColumn<quint32>("stored");  // the knob's value after getKnob
+    QTest::addColumn<bool>("refused");    // a message says the picked value was not taken
+
+    // The knob holds 0xAABBCCDD before; it has four bytes, eight digits.
+    for (const QString& family : {QStringLiteral("Svk"), QStringLiteral("Tmz")}) {
+        const auto row = [&family](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(family + QStringLiteral(": ") + QLatin1String(name)));
+        };
+        row("untouched") << family << "untouched" << "" << "AABBCCDD" << 0xAABBCCDDu << false;
+        row("typing stops at eight digits") << family << "typed" << "112233445566" << "11223344" << 0x11223344u
+                                            << false;
+        row("typed prefix, sign and letters refused") << family << "typed" << "-0xg12" << "012" << 0x12u << false;
+        row("too long from the program keeps the value") << family << "set" << "112233445566" << "112233445566"
+                                                         << 0xAABBCCDDu << false;
+        row("nine digits from the program keeps the value") << family << "set" << "000000001" << "000000001"
+                                                            << 0xAABBCCDDu << false;
+        row("picked value beyond four bytes refused") << family << "picked" << "112233445566" << "AABBCCDD"
+                                                      << 0xAABBCCDDu << true;
+        row("picked nine digits refused") << family << "picked" << "00000000 1" << "AABBCCDD" << 0xAABBCCDDu
+                                          << true;
+        row("picked letters refused") << family << "picked" << "zz" << "AABBCCDD" << 0xAABBCCDDu << true;
+        row("picked prefix dropped") << family << "picked" << "0x10" << "00000010" << 0x10u << false;
+        row("picked short value as it is") << family << "picked" << "5" << "5" << 0x5u << false;
+    }
+}
+
+// Nothing the value field is given is cut to the knob's four bytes: the
+// field takes no more, a picked value that does not fit is refused, and a
+// text that reached the field otherwise leaves the knob's value as it was.
+void TestDebugKnobs::valueFitsTheKnob()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(quint32, stored);
+    QFETCH(bool, refused);
+
+    qApp->setProperty("APP_SECU_TOKEN_PATH", QStringLiteral(TAVRIN_TEST_DATA_DIR "/knobvalues/good"));
+    DebugFamilies::withFamily(family, [&](auto types) {
+        using Types = decltype(types);
+        auto knob = makeKnob<typename Types::Knob>(QStringLiteral("Wide"), 0x6E2D0099, 0xAABBCCDD);
+        typename Types::KnobPage page;
+        page.setKnob(knob.get());
+        QLineEdit* value = DebugFamilies::lineEdit(&page, QStringLiteral("Value"));
+        QVERIFY(value != nullptr);
+
+        ModalDriver driver;
+        if (how == QLatin1String("typed")) {
+            value->clear();
+            QTest::keyClicks(value, text);
+        } else if (how == QLatin1String("set")) {
+            value->setText(text);
+        } else if (how == QLatin1String("picked")) {
+            driver.expect([&](QWidget* dialog) {
+                for (QRadioButton* button : dialog->findChildren<QRadioButton*>()) {
+                    if (button->property("value").toString() == text)
+                        button->setChecked(true);
+                }
+                pressOk(dialog);
+            });
+            if (refused)
+                driver.expectMessageBox(QMessageBox::Ok);
+            QVERIFY(WidgetProbes::click(&page, QStringLiteral("pushButton_EditValue")));
+        }
+        QCOMPARE(driver.unexpected(), QStringList());
+        QCOMPARE(driver.pending(), 0);
+        if (refused) {
+            QCOMPARE(driver.messageTitles(), QStringList{QStringLiteral("Knob value")});
+            QVERIFY(driver.messageTexts().first().contains(QLatin1Char('"') + text + QLatin1Char('"')));
+            QVERIFY(driver.messageTexts().first().contains(QStringLiteral("at most 8 hexadecimal digits")));
+        } else {
+            QVERIFY(driver.messageTexts().isEmpty());
+        }
+        QCOMPARE(value->text(), shown);
+        if (how != QLatin1String("set"))
+            QVERIFY(value->hasAcceptableInput());
+        QCOMPARE(page.getKnob(), knob.get());
+        QCOMPARE(SecureTokenBytes::toNumber(knob->knobData), stored);
+    });
 }
 
 void TestDebugKnobs::pageWithoutKnob()

@@ -385,26 +385,32 @@ void TestPolicyFlagsSelectionEditor::switchingModes()
 void TestPolicyFlagsSelectionEditor::manualValue_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("refusal"); // part of the warning; empty when the text is taken
     QTest::addColumn<QByteArray>("result");
 
-    QTest::newRow("empty: zeros") << "" << true << value("");
-    QTest::newRow("2 bytes padded") << "0102" << true << value("0102");
-    QTest::newRow("17 bytes cut") << "0102030405060708090a0b0c0d0e0f1011" << true
-                                  << QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10");
-    QTest::newRow("blanks between digits") << "01 02" << true << value("0102");
-    QTest::newRow("leading 0x") << "0x0102" << true << value("0102");
-    QTest::newRow("letters") << "zz" << false << QByteArray();
-    QTest::newRow("one bad digit") << "01 0g" << false << QByteArray();
-    QTest::newRow("value-text prefix") << "(h)0102" << false << QByteArray();
-    QTest::newRow("only 0x") << "0x" << false << QByteArray();
+    const QString digits = QStringLiteral("hexadecimal digits (0 to 9, A to F)");
+    const QString tooLong = QStringLiteral("more than 16 bytes");
+    const QString sixteen = QStringLiteral("0102030405060708090a0b0c0d0e0f10");
+    QTest::newRow("empty: zeros") << "" << "" << value("");
+    QTest::newRow("2 bytes padded") << "0102" << "" << value("0102");
+    QTest::newRow("16 bytes with blanks and 0x") << "0x" + sixteen.left(16) + " " + sixteen.mid(16) << ""
+                                                 << QByteArray::fromHex(sixteen.toLatin1());
+    QTest::newRow("17 bytes refused, not cut") << sixteen + "11" << tooLong << QByteArray();
+    QTest::newRow("33 digits refused") << sixteen + "1" << tooLong << QByteArray();
+    QTest::newRow("blanks between digits") << "01 02" << "" << value("0102");
+    QTest::newRow("leading 0x") << "0x0102" << "" << value("0102");
+    QTest::newRow("letters") << "zz" << digits << QByteArray();
+    QTest::newRow("one bad digit") << "01 0g" << digits << QByteArray();
+    QTest::newRow("value-text prefix") << "(h)0102" << digits << QByteArray();
+    QTest::newRow("only 0x") << "0x" << digits << QByteArray();
 }
 
 void TestPolicyFlagsSelectionEditor::manualValue()
 {
     QFETCH(QString, text);
-    QFETCH(bool, readable);
+    QFETCH(QString, refusal);
     QFETCH(QByteArray, result);
+    const bool readable = refusal.isEmpty();
 
     const QByteArray start = value("aa55");
     auto dialog = open("abc.xml", start, false);
@@ -434,7 +440,7 @@ void TestPolicyFlagsSelectionEditor::manualValue()
     } else {
         QCOMPARE(code, int(QDialog::Rejected));
         QCOMPARE(driver.messageTexts().size(), 1);
-        QVERIFY(driver.messageTexts().first().contains(QStringLiteral("hexadecimal digits")));
+        QVERIFY(driver.messageTexts().first().contains(refusal));
         QCOMPARE(bytes(dialog->policyFlags), start);
     }
 }

@@ -1,6 +1,7 @@
 #include "ModalDriver.h"
 #include "ModelSnapshot.h"
 #include "SPIDWidget.h"
+#include "SpidMaps.h"
 #include "WidgetProbes.h"
 #include "TokenModel.h"
 #include "TokenModelBuilder.h"
@@ -123,7 +124,17 @@ QStringList itemCells(const QStandardItemModel* model)
     return out;
 }
 
+void choose(SPIDWidget& w, const QString& id, const QString& entry)
+{
+    QComboBox* box = combo(w, id);
+    box->setCurrentIndex(box->findText(entry));
+}
+
+using Edit = std::function<void(SPIDWidget&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class TestSpidWidget : public QObject
 {
@@ -143,6 +154,8 @@ private slots:
     void treeGaps_data();
     void treeGaps();
     void customFieldsTakeFourHexDigits();
+    void identifiersThatDoNotFit_data();
+    void identifiersThatDoNotFit();
     void mapUnreadable_data();
     void mapUnreadable();
 };
@@ -416,11 +429,12 @@ void TestSpidWidget::roundTrip_data()
         << false << sparseIds << QStringList{"", "", "", "(h)0501", "(h)3C4D", ""}
         << QStringList{"0x3C4D", "0x0501", "", "", "", ""}
         << QStringList{"Tamsin Labs", "Open Field", c, c, c, c};
-    QTest::newRow("items: empty fields give the header, Id comes back lower-case")
+    // Rows that hold no identifier are not written as a header alone: with
+    // the field as empty as they are, they stay as stored.
+    QTest::newRow("items: empty fields leave their rows as stored, Id comes back lower-case")
         << true << sparseIds
-        << QStringList{"(h)010000000a00000001000000", "(h)010000000a00000002000000", "(h)010000000a00000003000000",
-                       "(h)010000000b000000010000000105", "(h)010000000c000000010000004D3C",
-                       "(h)010000000c00000002000000"}
+        << QStringList{"(h)ffff", "(h)ffff", "(h)ffff", "(h)010000000b000000010000000105",
+                       "(h)010000000c000000010000004D3C", "(h)ffff"}
         << QStringList{"0x3c4d", "0x0501", "", "", "", ""} << QStringList{c, c, c, c, c, c};
 }
 
@@ -583,6 +597,97 @@ void TestSpidWidget::customFieldsTakeFourHexDigits()
     QTest::keyClicks(customer, QStringLiteral("0X12"));
     QCOMPARE(customer->text(), QStringLiteral("0"));
     QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1String("; "))));
+}
+
+void TestSpidWidget::identifiersThatDoNotFit_data()
+{
+    QTest::addColumn<bool>("items");
+    QTest::addColumn<QStringList>("stored"); // in the layout's row order
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QStringList>("kept"); // lines of the message; none when empty
+
+    // Wexlin Tablet, Wexlin Slate, WS-1, Halden Mobile, Orvex, Kestrel Devices.
+    const QStringList rows = {"(h)010000000a000000010000002100", "(h)010000000a000000020000001103",
+                              "(h)010000000a000000030000002104", "(h)010000000b000000010000000101",
+                              "(h)010000000c000000010000002b1a", "(h)010000000c000000020000000102"};
+    const QStringList tree = {"(h)0021", "(h)0311", "(h)0421", "(h)0101", "(h)1a2b", "(h)0201"};
+    const Edit wideFamily = [](SPIDWidget& w) { choose(w, QStringLiteral("PlatformFamilyID"), "Zoltan Wide"); };
+    const Edit shortVendor = [](SPIDWidget& w) { w.setVendorID(QStringLiteral("0x12")); };
+    const Edit otherModel = [](SPIDWidget& w) { w.setHardwareModelID(QStringLiteral("0x0777")); };
+
+    // The family's product lines are unknown, so the product line and the
+    // hardware model are left without identifier.
+    QTest::newRow("items: map family beyond two bytes")
+        << true << rows << wideFamily << rows
+        << QStringList{"Platform Family ID: 0x10001", "Product Line ID: (empty)", "Hardware Model ID: (empty)"};
+    QTest::newRow("tree: map family beyond two bytes")
+        << false << tree << wideFamily << QStringList{"(h)0021", "", "", "(h)0101", "(h)1a2b", "(h)0201"}
+        << QStringList{"Platform Family ID: 0x10001"};
+    // The vendor's lists are refilled, leaving customer and manufacturer empty.
+    QTest::newRow("items: vendor of two digits")
+        << true << rows << shortVendor << rows
+        << QStringList{"Customer ID: (empty)", "Vendor ID: 0x12", "Device Manufacturer ID: (empty)"};
+    QTest::newRow("tree: vendor of two digits")
+        << false << tree << shortVendor << QStringList{"(h)0021", "(h)0311", "(h)0421", "", "(h)12", ""}
+        << QStringList();
+
+    // What the fields still show as loaded stays exactly as stored.
+    QStringList odd = rows;
+    odd[3] = QStringLiteral("(h)FFFFFFFF0B00000001000000ABCD"); // other header, upper case
+    QStringList oddSaved = odd;
+    oddSaved[2] = QStringLiteral("(h)010000000a000000030000007707");
+    QTest::newRow("items: untouched rows as stored") << true << odd << otherModel << oddSaved << QStringList();
+    QStringList oddTree = tree;
+    oddTree[0] = QStringLiteral("(h)10001"); // more than two bytes, as the token holds it
+    oddTree[4] = QStringLiteral("1a2b");     // without prefix
+    QStringList oddTreeSaved = oddTree;
+    oddTreeSaved[2] = QStringLiteral("(h)0777");
+    QTest::newRow("tree: untouched identifiers as stored")
+        << false << oddTree << otherModel << oddTreeSaved << QStringList();
+}
+
+// An identifier is two bytes of the SPID. One that does not fit them is
+// never written in part, nor a row without it: the cell keeps what it holds
+// and a message says so. What the user did not touch goes back as stored.
+void TestSpidWidget::identifiersThatDoNotFit()
+{
+    QFETCH(bool, items);
+    QFETCH(QStringList, stored);
+    QFETCH(Edit, edit);
+    QFETCH(QStringList, saved);
+    QFETCH(QStringList, kept);
+
+    ModalDriver driver;
+    std::unique_ptr<QStandardItemModel> model = items ? spidItems(stored) : spidToken(stored);
+    SPIDWidget w;
+    const QByteArray map = SpidMaps::withWideFamily();
+    QVERIFY(map.contains("Zoltan Wide"));
+    w.setSpidXmlText(map);
+    if (items)
+        w.loadItemsFromModel(itemsNode(model.get()));
+    else
+        w.loadTokenFromModel(TokenModel::tokenNode(model.get()));
+    edit(w);
+
+    if (!kept.isEmpty())
+        driver.expectMessageBox(QMessageBox::Ok);
+    if (items)
+        w.saveItemsToModel(itemsNode(model.get()));
+    else
+        w.saveTokenToModel(TokenModel::tokenNode(model.get()));
+    QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1String("; "))));
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(items ? itemCells(model.get()) : treeCells(model.get()), saved);
+    if (kept.isEmpty()) {
+        QVERIFY(driver.messageTexts().isEmpty());
+        return;
+    }
+    QCOMPARE(driver.messageTitles(), QStringList{QStringLiteral("SPID identifiers not saved")});
+    const QString text = driver.messageTexts().first();
+    QVERIFY(text.contains(items ? QStringLiteral("(\"0x\" and four hexadecimal digits)")
+                                : QStringLiteral("(\"0x\" and at most four hexadecimal digits)")));
+    QCOMPARE(text.section(QStringLiteral("\n\n"), 1).split(QLatin1Char('\n')), kept);
 }
 
 void TestSpidWidget::initTestCase()

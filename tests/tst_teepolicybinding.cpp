@@ -4,11 +4,14 @@
 
 #include "ModalDriver.h"
 #include "ModelSnapshot.h"
+#include "SPIDWidget.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
+#include "SpidMaps.h"
 #include "TeeTokenBuilder.h"
 #include "WidgetProbes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -82,6 +85,7 @@ private slots:
     void untouchedRoundTrip();
     void edits_data();
     void edits();
+    void spidFamilyBeyondTwoBytes();
     void secondTokenReplacesTabs();
     void keyButtonsServeTheirRow();
 };
@@ -268,6 +272,34 @@ void TestTeePolicyBinding::edits()
         written << index.data().toString();
     }
     QCOMPARE(written, values);
+}
+
+// A platform family of the SPID map whose identifier needs more than the
+// two bytes of its row is not written: the rows keep what they hold, never a
+// header without identifier, and the save says which identifiers it kept.
+void TestTeePolicyBinding::spidFamilyBeyondTwoBytes()
+{
+    QStandardItemModel* model = TeeTokenBuilder().build();
+    SimplifiedTeePolicyTokenWidget editor;
+    editor.setModel(model);
+    auto* spid = editor.findChild<SPIDWidget*>(QStringLiteral("widget_spid"));
+    QVERIFY(spid != nullptr);
+    spid->setSpidXmlText(SpidMaps::withWideFamily());
+    spid->populatePlatformFamilyIDCombo(QStringLiteral("Tablet"));
+    auto* families = spid->findChild<QComboBox*>(QStringLiteral("comboBox_PlatformFamilyID"));
+    families->setCurrentIndex(families->findText(QStringLiteral("Zoltan Wide")));
+    QCOMPARE(WidgetProbes::field(spid, "lineEdit_PlatformFamilyID")->text(), QStringLiteral("0x10001"));
+
+    const ModelSnapshot before(model);
+    ModalDriver driver;
+    driver.expectMessageBox(QMessageBox::Ok);
+    QCOMPARE(editor.getModel(true), model);
+    QCOMPARE(driver.unexpected(), QStringList());
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(driver.messageTitles(), QStringList{QStringLiteral("SPID identifiers not saved")});
+    QVERIFY(driver.messageTexts().first().contains(QStringLiteral("\nPlatform Family ID: 0x10001")));
+    const QStringList diff = before.diff(ModelSnapshot(model));
+    QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
 }
 
 void TestTeePolicyBinding::secondTokenReplacesTabs()

@@ -147,6 +147,9 @@ private slots:
     void packedField_data();
     void packedField();
     void packedFieldWithoutPackedValue();
+    void packedEntryFits_data();
+    void packedEntryFits();
+    void packedPolicyFlagsBeyondTheField();
     void policyFlags_data();
     void policyFlags();
     void fileMode();
@@ -458,8 +461,6 @@ void TestTreeWidgetEditing::packedField_data()
                                                  << 20 << QByteArray();
     QTest::newRow("empty entry zeroes the field") << tp << 3 << 4 << name << 52 << ones << 1 << "" << "" << 20
                                                   << QByteArray();
-    QTest::newRow("longer entry cut to the field") << tp << 3 << 4 << name << 52 << "" << 1 << "1122334455"
-                                                   << "(h)1122334455" << 20 << QByteArray::fromHex("55443322");
     QTest::newRow("short packed value padded") << tp << 3 << 4 << name << 52 << "(h)aaaa" << 1 << "01" << "(h)01"
                                                << 20 << QByteArray::fromHex("01");
     QTest::newRow("long packed value cut") << tp << 3 << 4 << name << 52 << hexText(QByteArray(60, '\xbb')) << 1
@@ -653,6 +654,105 @@ void TestTreeWidgetEditing::packedFieldWithoutPackedValue()
     QCOMPARE(driver.unexpected(), QStringList());
     QCOMPARE(driver.pending(), 0);
     QCOMPARE(snapshot.diff(ModelSnapshot(f.model.get())), displayChange(cell, before, QStringLiteral("(h)0102")));
+}
+
+void TestTreeWidgetEditing::packedEntryFits_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<int>("fieldSize");
+    QTest::addColumn<int>("format"); // 0 decimal, 1 hexadecimal
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QByteArray>("fieldBytes"); // empty: refused
+
+    const QString name = QStringLiteral("Field");
+    const QString magic = QStringLiteral("Image VRL Magic");
+    const QByteArray refused;
+    QTest::newRow("hexadecimal beyond the field") << name << 4 << 1 << "1122334455" << refused;
+    QTest::newRow("high zeros of a number lose nothing") << name << 4 << 1 << "0011223344"
+                                                         << QByteArray::fromHex("44332211");
+    QTest::newRow("magic beyond the field") << magic << 4 << 1 << "0011223344" << refused;
+    QTest::newRow("magic of the field's size") << magic << 4 << 1 << "41424344" << QByteArray::fromHex("41424344");
+    QTest::newRow("decimal beyond one byte") << name << 1 << 0 << "256" << refused;
+    QTest::newRow("decimal at the top of one byte") << name << 1 << 0 << "255" << QByteArray::fromHex("ff");
+    QTest::newRow("negative below one byte") << name << 1 << 0 << "-129" << refused;
+    QTest::newRow("negative at the bottom of one byte") << name << 1 << 0 << "-128" << QByteArray::fromHex("80");
+    QTest::newRow("decimal of four bytes above an int") << name << 4 << 0 << "4294967295"
+                                                        << QByteArray::fromHex("ffffffff");
+    QTest::newRow("decimal beyond four bytes") << name << 4 << 0 << "4294967296" << refused;
+    QTest::newRow("decimal beyond 64 bits") << name << 8 << 0 << "99999999999999999999" << refused;
+}
+
+// A packed entry is never cut to its field: one the field cannot hold whole
+// is refused after the entry, and neither the field nor the packed value
+// changes.
+void TestTreeWidgetEditing::packedEntryFits()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(int, fieldSize);
+    QFETCH(int, format);
+    QFETCH(QString, entered);
+    QFETCH(QByteArray, fieldBytes);
+
+    Fixture f;
+    QStandardItem* cell = f.packedField();
+    QStandardItem* packed = f.packedValue();
+    const QByteArray packedBefore(52, '\xaa');
+    cell->setText(QStringLiteral("(h)00"));
+    packed->setText(hexText(packedBefore));
+    setRoles(cell, {QStringLiteral("DATA_VALUE_PACKED"), QStringLiteral("Token Profiles"), QStringLiteral("Profile"),
+                    52, 3, fieldName, fieldSize});
+    const ModelSnapshot snapshot(f.model.get());
+
+    const bool refused = fieldBytes.isEmpty();
+    ModalDriver driver;
+    driver.expectAccept([&](QWidget* modal) {
+        modal->findChild<QComboBox*>(QStringLiteral("comboBox_EntryFormat"))->setCurrentIndex(format);
+        modal->findChild<QLineEdit*>(QStringLiteral("lineEdit_Value"))->setText(entered);
+    });
+    if (refused)
+        driver.expectMessageBox(QMessageBox::Ok);
+    doubleClick(f.tree, cell);
+    QCOMPARE(driver.unexpected(), QStringList());
+    QCOMPARE(driver.pending(), 0);
+
+    if (refused) {
+        QCOMPARE(driver.messageTitles(), QStringList{QStringLiteral("Packed field error")});
+        QCOMPARE(driver.messageTexts().first(),
+                 QStringLiteral("The value \"%1\" does not fit in the field \"%2\" of %3 bytes; the value was not "
+                                "changed.")
+                     .arg(entered, fieldName)
+                     .arg(fieldSize));
+        QCOMPARE(snapshot.diff(ModelSnapshot(f.model.get())), QStringList());
+        return;
+    }
+    QVERIFY(driver.messageTexts().isEmpty());
+    QByteArray expected = packedBefore;
+    expected.replace(20, fieldSize, fieldBytes);
+    QCOMPARE(packed->text(), hexText(expected));
+    QCOMPARE(cell->text(), format == 1 ? QStringLiteral("(h)") + entered : entered);
+}
+
+// Flags chosen beyond a packed field smaller than the dialog's 16 bytes are
+// not dropped: the choice is refused and nothing changes.
+void TestTreeWidgetEditing::packedPolicyFlagsBeyondTheField()
+{
+    Fixture f;
+    QStandardItem* cell = f.packedField();
+    cell->setText(QStringLiteral("(h)0904")); // flags 0, 3 and 10
+    setRoles(cell, {QStringLiteral("DATA_VALUE_PACKED_POLICY_FLAGS"), QStringLiteral("Token Profiles"),
+                    QStringLiteral("Policy"), 52, 2, QStringLiteral("Flags"), 1});
+    const ModelSnapshot snapshot(f.model.get());
+
+    ModalDriver driver;
+    driver.expectAccept();
+    driver.expectMessageBox(QMessageBox::Ok);
+    doubleClick(f.tree, cell);
+    QCOMPARE(driver.unexpected(), QStringList());
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(driver.messageTitles(), QStringList{QStringLiteral("Packed field error")});
+    QVERIFY(driver.messageTexts().first().contains(QStringLiteral("the field \"Flags\" of 1 bytes")));
+    QCOMPARE(snapshot.diff(ModelSnapshot(f.model.get())), QStringList());
+    QCOMPARE(f.tree.policyFlagsVersion, QString());
 }
 
 void TestTreeWidgetEditing::fileMode()

@@ -1,10 +1,12 @@
 #ifndef DEBUGFAMILIES_H
 #define DEBUGFAMILIES_H
 
+#include "SvkDebugTokenKnobEditor.h"
 #include "SvkDebugTokenManifestExtensionFlagsEditor.h"
 #include "SvkDebugTokenManifestExtensionWidget.h"
 #include "SvkDebugTokenPartIdWidget.h"
 #include "SvkSecureTokenManifestExtension.h"
+#include "TmzDebugTokenKnobEditor.h"
 #include "TmzDebugTokenManifestExtensionFlagsEditor.h"
 #include "TmzDebugTokenManifestExtensionWidget.h"
 #include "TmzDebugTokenPartIdWidget.h"
@@ -38,6 +40,7 @@ struct Svk
     using Dialog = SvkDebugTokenManifestExtensionFlagsEditor;
     using Token = SvkSecureToken;
     using Knob = SvkSecureTokenPayloadKnob;
+    using KnobPage = SvkDebugTokenKnobEditor;
     using TokenEditor = SvkDebugTokenWidget;
     using Payload = SvkSecureTokenPayload;
     using PayloadEditor = SvkDebugTokenPayloadWidget;
@@ -57,6 +60,7 @@ struct Tmz
     using Dialog = TmzDebugTokenManifestExtensionFlagsEditor;
     using Token = TmzSecureToken;
     using Knob = TmzSecureTokenPayloadKnob;
+    using KnobPage = TmzDebugTokenKnobEditor;
     using TokenEditor = TmzDebugTokenWidget;
     using Payload = TmzSecureTokenPayload;
     using PayloadEditor = TmzDebugTokenPayloadWidget;
