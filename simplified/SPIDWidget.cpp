@@ -3,6 +3,7 @@
 
 #include "Converter.h"
 #include "HexBytes.h"
+#include "StoredText.h"
 #include "TokenModel.h"
 
 #include <QCoreApplication>
@@ -234,9 +235,10 @@ bool SPIDWidget::setComboID(QComboBox* p_pkCombo, QLineEdit* p_pkField, int p_nP
             return true;
         }
     }
-    // Not in the map: choose "Custom..." (the last entry) and show the value.
+    // Not in the map: choose "Custom..." (the last entry) and show the value,
+    // whole even when it is longer than a custom identifier may be typed.
     p_pkCombo->setCurrentIndex(p_pkCombo->count() - 1);
-    p_pkField->setText(p_sId);
+    StoredText::show(p_pkField, p_sId);
     updateTotalValue(p_sId, p_nPosition);
     return p_pkCombo->count() > 0;
 }

@@ -6,6 +6,7 @@
 #include "HexBytes.h"
 #include "KeptValues.h"
 #include "ProfileNode.h"
+#include "StoredText.h"
 #include "TokenValue.h"
 #include "VRLMagicValidator.h"
 
@@ -44,18 +45,6 @@ QVector<FlagBoxes::Box> bootFlagBoxes(const Ui_BootTargetProfileEditor* ui)
             {ui->checkBox_UnsignedBootup, 0x08u, true},
             {ui->checkBox_LockedDeviceStateBootup, 0x10u, false},
             {ui->checkBox_UnlockedDeviceStateBootup, 0x20u, false}};
-}
-
-// Shows a stored text in @p p_pkField. QLineEdit checks a key only when the
-// text before it passed the validator in place when that text was set; a
-// stored text that the validator refuses is therefore set without one: it
-// stays visible, and every key typed after it is still checked.
-void showStored(QLineEdit* p_pkField, const QString& p_sText)
-{
-    const QValidator* const validator = p_pkField->validator();
-    p_pkField->setValidator(nullptr);
-    p_pkField->setText(p_sText);
-    p_pkField->setValidator(validator);
 }
 
 } // namespace
@@ -194,7 +183,7 @@ void BootTargetProfileEditor::loadUiFromModel()
         // Never half of a character outside the Basic Multilingual Plane.
         if (shown.size() < body.size() && !shown.isEmpty() && shown.at(shown.size() - 1).isHighSurrogate())
             shown.chop(1);
-        showStored(ui->lineEdit_ImageVrlMagic, shown);
+        StoredText::show(ui->lineEdit_ImageVrlMagic, shown);
         // Whatever it shows, the magic goes back as stored while the text
         // and its notation are left alone.
         m_keptValues->record(ui->lineEdit_ImageVrlMagic, magicCell.data(Qt::DisplayRole), shownMagic(), false);

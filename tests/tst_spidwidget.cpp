@@ -156,6 +156,8 @@ private slots:
     void customFieldsTakeFourHexDigits();
     void identifiersThatDoNotFit_data();
     void identifiersThatDoNotFit();
+    void storedIdentifierBeyondTwoBytesIsTypedChecked_data();
+    void storedIdentifierBeyondTwoBytesIsTypedChecked();
     void mapUnreadable_data();
     void mapUnreadable();
 };
@@ -688,6 +690,52 @@ void TestSpidWidget::identifiersThatDoNotFit()
     QVERIFY(text.contains(items ? QStringLiteral("(\"0x\" and four hexadecimal digits)")
                                 : QStringLiteral("(\"0x\" and at most four hexadecimal digits)")));
     QCOMPARE(text.section(QStringLiteral("\n\n"), 1).split(QLatin1Char('\n')), kept);
+}
+
+void TestSpidWidget::storedIdentifierBeyondTwoBytesIsTypedChecked_data()
+{
+    QTest::addColumn<int>("cell"); // in the tree's order
+    QTest::addColumn<QString>("id");
+    QTest::newRow("product line") << 1 << "ProductLineID";
+    QTest::newRow("hardware model") << 2 << "HardwareModelID";
+    QTest::newRow("customer") << 3 << "CustomerID";
+    QTest::newRow("vendor") << 4 << "VendorID";
+    QTest::newRow("device manufacturer") << 5 << "DeviceManufacturerID";
+}
+
+// A stored identifier that is in no map list and longer than a custom one
+// may be typed is shown whole under "Custom...", and the keys typed after it
+// are still checked: none leaves a text the field's validator refuses. (The
+// wide map family of 0x10001 is a map entry, shown read-only.)
+void TestSpidWidget::storedIdentifierBeyondTwoBytesIsTypedChecked()
+{
+    QFETCH(int, cell);
+    QFETCH(QString, id);
+    ModalDriver driver;
+    QStringList cells = {"(h)0021", "(h)0311", "(h)0421", "(h)0101", "(h)1a2b", "(h)0201"};
+    cells[cell] = QStringLiteral("(h)10001");
+    std::unique_ptr<QStandardItemModel> model = spidToken(cells);
+    SPIDWidget w;
+    w.setSpidXmlText(SpidMaps::withWideFamily());
+    w.loadTokenFromModel(TokenModel::tokenNode(model.get()));
+    QLineEdit* shown = field(w, id);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->text(), QStringLiteral("0x10001"));
+
+    const auto refused = [shown] {
+        QString text = shown->text();
+        int position = 0;
+        return shown->validator()->validate(text, position) == QValidator::Invalid;
+    };
+    QVERIFY(!shown->isReadOnly()); // "Custom...", where the user types
+    QTest::keyClicks(shown, QStringLiteral("z7"));
+    QCOMPARE(shown->text(), QStringLiteral("0x10001"));
+    QTest::keyClick(shown, Qt::Key_Backspace);
+    QCOMPARE(shown->text(), QStringLiteral("0x1000"));
+    QTest::keyClicks(shown, QStringLiteral("9 "));
+    QVERIFY(!refused());
+    QCOMPARE(shown->text(), QStringLiteral("0x1000"));
+    QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join(QLatin1String("; "))));
 }
 
 void TestSpidWidget::initTestCase()
