@@ -55,7 +55,8 @@ for target in "$@"; do
     fuzzer="$build/tests/fuzz/$name"
     seeds="$here/tests/fuzz/corpus/$target"
     if [ ! -x "$fuzzer" ] || [ ! -d "$seeds" ]; then
-        echo "$name: no such target (or no corpus in $seeds)" >&2
+        summary="$summary
+  $name: FAILED, no such target or no corpus in $seeds"
         failed="$failed $name"
         continue
     fi
