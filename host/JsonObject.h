@@ -28,9 +28,22 @@ public:
     explicit JsonObject(const QJsonObject& object);
     ~JsonObject();
 
+    /** Deepest nesting of objects and arrays that loadMemory reads. */
+    static constexpr int MaxDepth = 1024;
+
     /**
-     * Parses @p text, which must hold one JSON object. Returns false and,
-     * when @p errorText is given, writes the parser's message there.
+     * Parses @p text, which must hold one JSON object as RFC 8259 writes it,
+     * in UTF-8 (a byte order mark at the start is skipped). Returns false
+     * and, when @p errorText is given, writes a message there (where the
+     * text breaks off, or that its top level is no object); the object held
+     * before is then kept. Refused as well: a zero byte anywhere, control
+     * characters or invalid UTF-8 inside a text, nesting deeper than
+     * MaxDepth, and numbers beyond the range of a double.
+     *
+     * A key named more than once in one object keeps the value named last;
+     * the earlier ones are dropped. Numbers are held as Qt's JSON values
+     * hold them: whole numbers exactly up to 2^53, any other number as the
+     * nearest double.
      */
     bool loadMemory(const QByteArray& text, QString* errorText);
 

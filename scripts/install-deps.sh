@@ -4,7 +4,7 @@
 set -eu
 
 packages="cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqt5xmlpatterns5-dev \
-qttools5-dev-tools libssl-dev"
+qttools5-dev-tools libssl-dev nlohmann-json3-dev"
 
 # Extra packages for the sanitizer and fuzzing runs of CI.
 if [ "${1:-}" = "--ci" ]; then
