@@ -124,6 +124,39 @@ private:
     QString m_error;
 };
 
+// Qt's own reader takes control characters written as they are inside a
+// text, where JSON wants them escaped; a careless service may send a line
+// feed in a name so. They are escaped here, so such an answer still reads.
+QByteArray withControlsEscaped(const QByteArray& p_kText)
+{
+    QByteArray escaped;
+    bool inText = false;
+    bool afterBackslash = false;
+    for (int i = 0; i < p_kText.size(); ++i) {
+        const auto c = static_cast<unsigned char>(p_kText.at(i));
+        if (inText && !afterBackslash && c < 0x20) {
+            if (escaped.isNull()) {
+                escaped.reserve(p_kText.size() + 16);
+                escaped = p_kText.left(i);
+            }
+            static const char kDigits[] = "0123456789abcdef";
+            escaped += "\\u00";
+            escaped += kDigits[c >> 4];
+            escaped += kDigits[c & 0xf];
+            continue;
+        }
+        if (!escaped.isNull())
+            escaped += static_cast<char>(c);
+        if (afterBackslash)
+            afterBackslash = false;
+        else if (inText && c == '\\')
+            afterBackslash = true;
+        else if (c == '"')
+            inText = !inText;
+    }
+    return escaped.isNull() ? p_kText : escaped;
+}
+
 } // namespace
 
 JsonObject::JsonObject() = default;
@@ -147,7 +180,8 @@ bool JsonObject::loadMemory(const QByteArray& text, QString* errorText)
 
     // Errors come back through the builder: nothing is thrown.
     QtJsonBuilder builder;
-    const bool parsed = nlohmann::json::sax_parse(text.constData(), text.constData() + text.size(), &builder);
+    const QByteArray json = withControlsEscaped(text);
+    const bool parsed = nlohmann::json::sax_parse(json.constData(), json.constData() + json.size(), &builder);
     if (!parsed || !builder.isObject()) {
         if (errorText != nullptr)
             *errorText = !parsed ? builder.error() : QStringLiteral("the text is not a JSON object");

@@ -36,9 +36,11 @@ public:
      * in UTF-8 (a byte order mark at the start is skipped). Returns false
      * and, when @p errorText is given, writes a message there (where the
      * text breaks off, or that its top level is no object); the object held
-     * before is then kept. Refused as well: a zero byte anywhere, control
-     * characters or invalid UTF-8 inside a text, nesting deeper than
-     * MaxDepth, and numbers beyond the range of a double.
+     * before is then kept. Refused as well: a zero byte anywhere, invalid
+     * UTF-8 inside a text, nesting deeper than MaxDepth, and numbers beyond
+     * the range of a double. Control characters written as they are inside
+     * a text (a line feed in a name) are read as their escapes would be, as
+     * Qt's own reader reads them.
      *
      * A key named more than once in one object keeps the value named last;
      * the earlier ones are dropped. Numbers are held as Qt's JSON values

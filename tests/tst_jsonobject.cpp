@@ -97,6 +97,12 @@ void TestJsonObject::readable_data()
     QTest::newRow("every kind of value")
         << QByteArray(R"({"s":"t","n":-1.5,"i":7,"t":true,"f":false,"z":null,"a":[],"o":{}})")
         << QByteArray(R"({"a":[],"f":false,"i":7,"n":-1.5,"o":{},"s":"t","t":true,"z":null})");
+    // Control characters written as they are inside a text, as a careless
+    // service may send them, read as their escapes would.
+    QTest::newRow("line feed and tab inside a text")
+        << QByteArray("{\"Name\":\"Kai\n\tLab\"}") << QByteArray(R"({"Name":"Kai\n\tLab"})");
+    QTest::newRow("control character inside a key")
+        << QByteArray("{\"a\x01\":\"\\\"\x1f\"}") << QByteArray(R"({"a\u0001":"\"\u001f"})");
     QTest::newRow("nesting at the limit") << nestedArrays(JsonObject::MaxDepth - 1)
                                           << nestedArrays(JsonObject::MaxDepth - 1);
 }
@@ -136,7 +142,6 @@ void TestJsonObject::unreadable_data()
     QTest::newRow("text after the object") << QByteArray(R"({"a":1} {"b":2})");
     QTest::newRow("zero byte after the object") << QByteArray("{\"a\":1}\0", 8);
     QTest::newRow("zero byte inside a text") << QByteArray("{\"a\":\"b\0c\"}", 11);
-    QTest::newRow("line feed inside a text") << QByteArray("{\"a\":\"b\nc\"}");
     QTest::newRow("comment") << QByteArray("{/* no */\"a\":1}");
     QTest::newRow("bad escape") << QByteArray(R"({"a":"\q"})");
     QTest::newRow("short unicode escape") << QByteArray(R"({"a":"\u12"})");
