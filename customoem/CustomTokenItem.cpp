@@ -2,6 +2,7 @@
 
 #include "ui_CustomTokenItem.h"
 
+#include "HexNumber.h"
 #include "TokenModel.h"
 
 #include <QMessageBox>
@@ -129,10 +130,8 @@ void CustomTokenItem::on_radioButton_Decimal_clicked()
     const QString text = ui->lineEdit_ItemValue->text();
     if (text.isEmpty())
         return;
-    bool ok = false;
-    const uint value = text.toUInt(&ok, 16);
-    if (ok) {
-        ui->lineEdit_ItemValue->setText(QString::number(value));
+    if (const std::optional<quint32> value = HexNumber::read(text)) {
+        ui->lineEdit_ItemValue->setText(QString::number(*value));
         return;
     }
     // The box runs a nested event loop in which the page may be destroyed.

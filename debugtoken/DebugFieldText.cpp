@@ -1,6 +1,6 @@
 #include "DebugFieldText.h"
 
-#include "HexBytes.h"
+#include "HexNumber.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -71,36 +71,12 @@ std::optional<quint32> readPattern(const QString& p_sText)
     return readDecimal(p_sText);
 }
 
-std::optional<quint32> readHexadecimal(const QString& p_sText)
-{
-    std::optional<QString> digits = paddedHexadecimal(p_sText, std::max(8, static_cast<int>(p_sText.size())));
-    if (!digits)
-        return std::nullopt;
-    // Leading zeros do not count against the 32 bits.
-    while (digits->size() > 8 && digits->startsWith(QLatin1Char('0')))
-        digits->remove(0, 1);
-    if (digits->size() > 8)
-        return std::nullopt;
-    bool ok = false;
-    const uint value = digits->toUInt(&ok, 16);
-    if (!ok)
-        return std::nullopt;
-    return static_cast<quint32>(value);
-}
-
 std::optional<QString> paddedHexadecimal(const QString& p_sText, int p_nDigits)
 {
-    QString digits;
-    digits.reserve(p_sText.size());
-    for (const QChar c : p_sText) {
-        if (!c.isSpace())
-            digits.append(c);
-    }
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        digits.remove(0, 2);
-    if (digits.isEmpty() || digits.size() > p_nDigits || !HexBytes::isHexDigits(digits))
+    const std::optional<QString> digits = HexNumber::digits(p_sText);
+    if (!digits || digits->size() > p_nDigits)
         return std::nullopt;
-    return digits.rightJustified(p_nDigits, QLatin1Char('0'));
+    return digits->rightJustified(p_nDigits, QLatin1Char('0'));
 }
 
 void restrictToHexadecimal(QLineEdit* p_pkField, int p_nDigits)

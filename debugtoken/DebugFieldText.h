@@ -24,13 +24,11 @@ std::optional<quint32> readDecimal(const QString& p_sText);
  */
 std::optional<quint32> readPattern(const QString& p_sText);
 
-/** @p p_sText as an unsigned hexadecimal number of at most 32 bits ("0x" and blanks allowed). */
-std::optional<quint32> readHexadecimal(const QString& p_sText);
-
 /**
- * @p p_sText as exactly @p p_nDigits hexadecimal digits: blanks and a
- * leading "0x" dropped, a shorter text padded on the left with "0". Nothing
- * when the text is empty, holds another character or has more digits.
+ * @p p_sText as exactly @p p_nDigits hexadecimal digits, read as
+ * HexNumber::digits reads them (blanks and a leading "0x" dropped), a
+ * shorter text padded on the left with "0". Nothing when the text holds no
+ * digit, another character or more digits.
  */
 std::optional<QString> paddedHexadecimal(const QString& p_sText, int p_nDigits);
 

@@ -2,6 +2,7 @@
 
 #include "DebugFieldText.h"
 #include "HexBytes.h"
+#include "HexNumber.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -108,7 +109,7 @@ bool DebugPartIdForm::convertValue(int p_nFormat, int p_nSize, QString& p_sText)
         return true;
     }
     if (p_nFormat == Decimal) {
-        if (const std::optional<quint32> number = DebugFieldText::readHexadecimal(p_sText)) {
+        if (const std::optional<quint32> number = HexNumber::read(p_sText)) {
             p_sText = QString::number(*number, 10);
             return true;
         }

@@ -1,5 +1,7 @@
 #include "KnobValueChoices.h"
 
+#include "HexNumber.h"
+
 #include <QObject>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -10,16 +12,6 @@ namespace {
 
 const char* const kValueProperty = "value";
 
-bool readHex(const QString& p_sText, quint32* p_pnValue)
-{
-    QString digits = p_sText.trimmed();
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        digits.remove(0, 2);
-    bool ok = false;
-    *p_pnValue = digits.toUInt(&ok, 16);
-    return ok;
-}
-
 } // namespace
 
 namespace KnobValueChoices {
@@ -28,9 +20,8 @@ bool sameValue(const QString& p_sFirst, const QString& p_sSecond)
 {
     if (p_sFirst == p_sSecond)
         return true;
-    quint32 first = 0;
-    quint32 second = 0;
-    return readHex(p_sFirst, &first) && readHex(p_sSecond, &second) && first == second;
+    const std::optional<quint32> first = HexNumber::read(p_sFirst);
+    return first && first == HexNumber::read(p_sSecond);
 }
 
 void fill(QWidget* p_pkContainer, const QString& p_sCurrent, const QStringList& p_kValues,

@@ -1,6 +1,8 @@
 #include "NewQelKnobEditor.h"
 #include "ui_NewQelKnobEditor.h"
 
+#include "HexNumber.h"
+
 #include <QCheckBox>
 #include <QList>
 
@@ -28,10 +30,10 @@ NewQelKnobEditor::~NewQelKnobEditor()
 
 void NewQelKnobEditor::setCheckBox()
 {
-    bool ok = false;
-    const quint32 value = currentValue.toUInt(&ok, 16);
-    if (!ok)
+    const std::optional<quint32> read = HexNumber::read(currentValue);
+    if (!read)
         return;
+    const quint32 value = *read;
     const QList<QCheckBox*> boxes = bitBoxes(ui->groupBox);
     for (int k = 0; k < boxes.size() && k < 32; ++k) {
         if ((value & (1u << k)) != 0)

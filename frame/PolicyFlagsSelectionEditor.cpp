@@ -5,6 +5,7 @@
 #include "CatalogFolder.h"
 #include "Converter.h"
 #include "HexBytes.h"
+#include "HexNumber.h"
 #include "PolicyFlag.h"
 
 #include <QColor>
@@ -65,14 +66,7 @@ bool readManualText(const QString& p_sText, unsigned char* p_pkValue)
 // leading "0x" tolerated (the field's label already shows one).
 bool isHexDigitText(const QString& p_sText)
 {
-    QString digits;
-    for (const QChar c : p_sText) {
-        if (!c.isSpace())
-            digits.append(c);
-    }
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        digits.remove(0, 2);
-    return !digits.isEmpty() && HexBytes::isHexDigits(digits);
+    return HexNumber::digits(p_sText).has_value();
 }
 
 } // namespace

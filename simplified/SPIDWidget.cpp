@@ -3,6 +3,7 @@
 
 #include "Converter.h"
 #include "HexBytes.h"
+#include "HexNumber.h"
 #include "StoredText.h"
 #include "TokenModel.h"
 
@@ -90,12 +91,7 @@ QList<MapEntry> collectEntries(const QString& result, const QString& wrapper, co
 // does not read as one.
 quint32 hexValue(const QString& text)
 {
-    QString digits = text.trimmed();
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        digits.remove(0, 2);
-    bool ok = false;
-    const quint32 value = digits.toUInt(&ok, 16);
-    return ok ? value : 0;
+    return HexNumber::read(text).value_or(0);
 }
 
 QString comboId(const QComboBox* combo, int index)

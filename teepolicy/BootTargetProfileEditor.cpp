@@ -4,6 +4,7 @@
 #include "Converter.h"
 #include "FlagBoxes.h"
 #include "HexBytes.h"
+#include "HexNumber.h"
 #include "KeptValues.h"
 #include "ProfileNode.h"
 #include "StoredText.h"
@@ -225,9 +226,8 @@ void BootTargetProfileEditor::convertMagic(int index)
     QLineEdit* const field = ui->lineEdit_ImageVrlMagic;
     const QString trimmed = field->text().trimmed();
     if (index == kStringIndex) {
-        bool number = false;
-        const unsigned int codes = trimmed.toUInt(&number, 16);
-        if (!number && !trimmed.isEmpty()) {
+        const std::optional<quint32> codes = HexNumber::read(trimmed);
+        if (!codes && !trimmed.isEmpty()) {
             // Only a stored text can be no number; it would be lost.
             refuseMagicConversion(kHexaIndex, tr("This magic cannot be shown as a string: it is no hexadecimal "
                                                  "number."));
@@ -235,7 +235,7 @@ void BootTargetProfileEditor::convertMagic(int index)
         }
         // Nor is a string shown that the field refuses: QLineEdit stops
         // checking the keys typed after such a text.
-        const QString text = VRLMagicValidator::charactersOf(codes);
+        const QString text = VRLMagicValidator::charactersOf(codes.value_or(0));
         QString checked = text;
         int position = 0;
         if (VRLMagicValidator(nullptr).validate(checked, position) == QValidator::Invalid) {

@@ -1,6 +1,7 @@
 #include "VRLMagicValidator.h"
 
 #include "HexBytes.h"
+#include "HexNumber.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,11 +57,10 @@ QValidator::State VRLMagicValidator::validate(QString& input, int& pos) const
         // or blanks around the digits, none of which the stored value can hold.
         if (!HexBytes::isHexDigits(input))
             return Invalid;
-        bool ok = false;
-        const unsigned int number = trimmed.toUInt(&ok, 16);
-        if (!ok)
+        const std::optional<quint32> number = HexNumber::read(input);
+        if (!number)
             return Invalid;
-        bytes = charactersOf(number).toLocal8Bit();
+        bytes = charactersOf(*number).toLocal8Bit();
     }
 
     if (bytes.isEmpty())
