@@ -1,37 +1,29 @@
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "ui_SimplifiedTeePolicyTokenWidget.h"
 
-#include "AppSettings.h"
 #include "Converter.h"
-#include "JsonObject.h"
 #include "KeptValues.h"
-#include "KeyHashHelper.h"
 #include "KeyPoliciesModel.h"
 #include "KeyPoliciesView.h"
 #include "LogHandler.h"
 #include "PolicyFlagsSelectionEditor.h"
 #include "SPIDWidget.h"
+#include "SigningServiceClient.h"
 #include "TabTitle.h"
 #include "TeePolicyTokenTree.h"
 #include "TokenHeaderWidget.h"
 #include "TokenModel.h"
 #include "TokenProfileEditor.h"
 #include "TokenValue.h"
-#include "ZQT_API.h"
-#include "ZqtApiStatus.h"
 
-#include <QComboBox>
-#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -44,9 +36,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <openssl/crypto.h>
-
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -95,9 +84,8 @@ void cycleTabs(QTabWidget* p_pkTabs)
 
 SimplifiedTeePolicyTokenWidget::SimplifiedTeePolicyTokenWidget(QWidget* parent)
     : QWidget(parent)
-    , m_api(nullptr)
-    , m_settings(nullptr)
     , m_logHandler(new LogHandler(QStringLiteral("LibTavrin"), QString()))
+    , m_signingService(new SigningServiceClient(this, m_logHandler.get()))
     , ui(new Ui_SimplifiedTeePolicyTokenWidget)
     , m_content(new QWidget)
     , m_linkLabel(new QLabel(this))
@@ -262,12 +250,12 @@ void SimplifiedTeePolicyTokenWidget::setAntiCloning(bool p_bAntiCloning)
 
 void SimplifiedTeePolicyTokenWidget::setSettings(const AppSettings* p_pkSettings)
 {
-    m_settings = p_pkSettings;
+    m_signingService->setSettings(p_pkSettings);
 }
 
 void SimplifiedTeePolicyTokenWidget::setAPI(ZQT_API* p_pkApi)
 {
-    m_api = p_pkApi;
+    m_signingService->setApi(p_pkApi);
 }
 
 void SimplifiedTeePolicyTokenWidget::setModel(QStandardItemModel* p_pkModel)
@@ -621,282 +609,15 @@ void SimplifiedTeePolicyTokenWidget::writeText(const QModelIndex& p_kCell, const
 // ---------------------------------------------------------------------------
 // Hardware SPID choice and key hashes
 
-namespace {
-
-// The one ContentID, besides "*", that grants the retrieval of public keys.
-const QLatin1String kKeyRetrievalContentId("0x2451575A");
-// fetchPublicKey is only asked for keys kept at this location.
-constexpr int kServiceKeyLocation = 2;
-constexpr quint32 kStatusPreset = 0xFFFF0000u;
-
-// The service's text for a status code; never null.
-const char* statusText(int p_nStatus)
-{
-    const char* text = VLTX_STR_GENERAL;
-    switch (static_cast<quint32>(p_nStatus)) {
-    case 0: text = VLTX_STR_OK; break;
-    case 0x10001: text = VLTX_STR_SIGNING_FAIL; break;
-    case 0x10002: text = VLTX_STR_SIGNING_INVALID_INPUT; break;
-    case 0x10003: text = VLTX_STR_SIGNING_OUTPUT_BUFFER_INVALID; break;
-    case 0x10004: text = VLTX_STR_VLTX_SIGNING_SPID_KEY_ID_COMBINATION; break;
-    case 0x10005: text = VLTX_STR_SIGNING_INVALID_SPID; break;
-    case 0x10006: text = VLTX_STR_SIGNING_CAN_NOT_READ_CLIENT_INI_FILE; break;
-    case 0x10007: text = VLTX_STR_SIGNING_INVALID_CLIENT_INI_FILE; break;
-    case 0x10008: text = VLTX_STR_SIGNING_INVALID_COMPONENT_COUNT; break;
-    case 0x10009: text = VLTX_STR_SIGNING_ACL_MISMATCH; break;
-    case 0x10010: text = VLTX_STR_SIGNING_INVALID_COMPONENT_LENGTH; break;
-    case 0x20001: text = VLTX_STR_AUTHORIZATION_DENY; break;
-    case 0x20002: text = VLTX_STR_AUTHORIZATION_INVALID_WWID; break;
-    case 0x20003: text = VLTX_STR_AUTHORIZATION_USER_CERTIFICATE_NOT_VALID; break;
-    case 0x40001: text = VLTX_STR_SCREENING_DENY; break;
-    case 0x50001: text = VLTX_STR_PUBKEY_INVALID_INPUT; break;
-    case 0x50002: text = VLTX_STR_PUBKEY_SPID_KEY_ID_COMBINATION; break;
-    case 0x50003: text = VLTX_STR_PUBKEY_HSM_KEY_NOT_FOUND; break;
-    case 0xFFFF0001: text = VLTX_STR_GENERAL_SS_NOT_INITIALIZED; break;
-    case 0xFFFF0002: text = VLTX_STR_GENERAL_NOT_IMPLEMENTED; break;
-    case 0xFFFF0003: text = VLTX_STR_GENERAL_INTERNAL_ERROR; break;
-    case 0xFFFF0010: text = VLTX_STR_GENERAL_LOCAL_SIGNING_FAIL; break;
-    default: break;
-    }
-    return text != nullptr ? text : "";
-}
-
-// Shows a cursor on a widget for as long as it lives, or until release().
-class CursorGuard
-{
-public:
-    CursorGuard(QWidget* p_pkWidget, Qt::CursorShape p_eShape)
-        : m_widget(p_pkWidget)
-    {
-        m_widget->setCursor(p_eShape);
-    }
-    ~CursorGuard() { release(); }
-    CursorGuard(const CursorGuard&) = delete;
-    CursorGuard& operator=(const CursorGuard&) = delete;
-
-    void release()
-    {
-        if (m_widget != nullptr)
-            m_widget->unsetCursor();
-        m_widget = nullptr;
-    }
-
-private:
-    QWidget* m_widget;
-};
-
-// Overwrites the bytes of a text that held a secret, in a way the compiler
-// cannot drop as a dead store.
-void wipe(QByteArray& p_kBytes)
-{
-    if (!p_kBytes.isEmpty())
-        OPENSSL_cleanse(p_kBytes.data(), static_cast<size_t>(p_kBytes.size()));
-}
-
-void wipe(std::string& p_sText)
-{
-    if (!p_sText.empty())
-        OPENSSL_cleanse(&p_sText[0], p_sText.size());
-}
-
-// What the signing service is called with, read from the settings in the
-// order the calls need: certificate, password, HSM configuration. The
-// password copy is wiped when the credentials go.
-struct SigningCredentials {
-    explicit SigningCredentials(const AppSettings& p_kSettings)
-        : certificateFilePath(p_kSettings.getProdCertificateFilePath().toUtf8().toStdString())
-    {
-        QString plain = p_kSettings.getProdPassword();
-        QByteArray utf8 = plain.toUtf8();
-        password.assign(utf8.constData(), static_cast<size_t>(utf8.size()));
-        wipe(utf8);
-        if (!plain.isEmpty())
-            OPENSSL_cleanse(plain.data(), static_cast<size_t>(plain.size()) * sizeof(QChar));
-        hsmConfigFilePath = p_kSettings.getHSMConfigFilePath().toUtf8().toStdString();
-    }
-    ~SigningCredentials() { wipe(password); }
-    SigningCredentials(const SigningCredentials&) = delete;
-    SigningCredentials& operator=(const SigningCredentials&) = delete;
-
-    std::string certificateFilePath;
-    std::string password;
-    std::string hsmConfigFilePath;
-};
-
-// A hash text as the key fields show it: without a leading "(h)".
-QString shownHash(const QString& p_sHash)
-{
-    return TokenValue::hexadecimalDigits(p_sHash);
-}
-
-// "0102A0" as "01:02:A0".
-QString formattedSpid(QString p_sSpid)
-{
-    p_sSpid.replace(QRegularExpression(QStringLiteral("(..)")), QStringLiteral("\\1:"));
-    p_sSpid.replace(QRegularExpression(QStringLiteral(":$")), QString());
-    return p_sSpid;
-}
-
-// The key of a permissions answer that was missing or badly formed, as the
-// trace line and the user are told.
-QString formatFault(int p_nStatus, const QString& p_sKey)
-{
-    return p_nStatus == JsonObject::BadFormat
-               ? QStringLiteral("User permissions invalid format (bad %1 key format) - Operation aborted").arg(p_sKey)
-               : QStringLiteral("User permissions invalid format (no %1 key) - Operation aborted").arg(p_sKey);
-}
-
-bool isLookupFault(int p_nStatus)
-{
-    return p_nStatus == JsonObject::BadFormat || p_nStatus == JsonObject::Missing;
-}
-
-} // namespace
-
 void SimplifiedTeePolicyTokenWidget::writeTrace(bool p_bError, const QString& p_sLogMessage,
                                                 const QString& p_sOutputMessage) const
 {
-    if (!p_sLogMessage.isNull())
-        m_logHandler->logMessage(static_cast<Logger::LogLevel>(3), p_sLogMessage);
-    const QByteArray line = '[' + QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8()
-                            + (p_bError ? "] ZQT - [Error] " : "] ZQT - [Info] ") + p_sOutputMessage.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fflush(stdout);
+    m_signingService->trace(p_bError, p_sLogMessage, p_sOutputMessage);
 }
 
 QString SimplifiedTeePolicyTokenWidget::getSPID()
 {
-    if (m_settings == nullptr) {
-        writeTrace(true, QString(), QStringLiteral("Missing settings in Tee policy"));
-        return QString();
-    }
-    if (m_api == nullptr) {
-        writeTrace(true, QString(), QStringLiteral("Missing API in Tee policy"));
-        return QString();
-    }
-
-    CursorGuard cursor(this, Qt::WaitCursor);
-    const auto info = [this](const QString& p_sMessage) { writeTrace(false, p_sMessage, p_sMessage); };
-    const QString permissionsTitle = tr("Get User Permissions");
-    // Every way the answer can be unreadable ends here: traced, and told to
-    // the user, who would otherwise see nothing happen.
-    const auto abortUnreadable = [this, &cursor, &permissionsTitle](const QString& p_sOutputMessage) {
-        writeTrace(true, QStringLiteral("User permissions can't be parsed!"), p_sOutputMessage);
-        cursor.release();
-        QMessageBox::critical(this, permissionsTitle,
-                              tr("The user permissions received from the signing service could not be read:\n%1")
-                                  .arg(p_sOutputMessage),
-                              QMessageBox::Ok);
-        return QString();
-    };
-
-    info(QStringLiteral("calling API to fetch permissions..."));
-    int status = static_cast<int>(kStatusPreset);
-    char* answer = nullptr;
-    int result = 0;
-    {
-        SigningCredentials credentials(*m_settings);
-        result = m_api->getUserPermissions(credentials.hsmConfigFilePath, credentials.password,
-                                           credentials.certificateFilePath, &status, &answer);
-    }
-    const QString text = QString::fromUtf8(statusText(status));
-    info(QStringLiteral("Done! Error code returned = ") + text);
-
-    if (result != 0 || status != 0) {
-        cursor.release();
-        writeTrace(true, QStringLiteral("Can't get user permissions!"), QStringLiteral("Can't get user permissions!"));
-        QMessageBox::critical(this, permissionsTitle, QStringLiteral("Error getting user permissions: %1").arg(text),
-                              QMessageBox::Ok);
-        return QString();
-    }
-
-    // The buffer stays the API object's; what is parsed is our copy. The
-    // answer names the user's rights, so only its size goes to the output.
-    const QByteArray received(answer != nullptr ? answer : "");
-    writeTrace(false, QStringLiteral("User permissions have been retrieved successfully!"),
-               QStringLiteral("User permissions have been retrieved successfully:\n(answer of %1 bytes)")
-                   .arg(received.size()));
-
-    // Some services write the answer with single quotes; only such an
-    // answer, which does not parse as it is, gets them turned into double
-    // quotes, so that an apostrophe inside a valid answer's name survives.
-    JsonObject root;
-    if (!root.loadMemory(received, nullptr)) {
-        QByteArray requoted = received;
-        requoted.replace('\'', '"');
-        if (!root.loadMemory(requoted, nullptr))
-            return abortUnreadable(QStringLiteral("User permissions can't be parsed! - Operation aborted"));
-    }
-
-    JsonObjectList rights;
-    const int rightsStatus = root.getObjectList(QStringLiteral("UserRights"), rights);
-    if (isLookupFault(rightsStatus))
-        return abortUnreadable(formatFault(rightsStatus, QStringLiteral("UserRights")));
-    info(QStringLiteral("number of user rights = %1").arg(rights.size()));
-
-    // On the heap: as the editor's child it goes with the editor, which the
-    // host may delete while the dialog runs.
-    std::unique_ptr<QDialog> owned(new QDialog(this));
-    const QPointer<QDialog> alive(owned.get());
-    QDialog& dialog = *owned;
-    dialog.setWindowModality(Qt::ApplicationModal);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(tr("Select hardware:"), &dialog));
-    auto* hardware = new QComboBox(&dialog);
-    layout->addWidget(hardware);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    layout->addWidget(buttons);
-    connect(buttons, SIGNAL(accepted()), &dialog, SLOT(accept()));
-    connect(buttons, SIGNAL(rejected()), &dialog, SLOT(reject()));
-
-    const QByteArray lastSpid = QByteArray::fromStdString(m_lastHardwareSpid);
-    int preselected = -1;
-    for (const JsonObject& right : rights) {
-        QString spid;
-        QString name;
-        const int spidStatus = right.getString(QStringLiteral("SPID"), spid);
-        if (isLookupFault(spidStatus))
-            return abortUnreadable(formatFault(spidStatus, QStringLiteral("SPID")));
-        const int nameStatus = right.getString(QStringLiteral("Name"), name);
-        if (isLookupFault(nameStatus))
-            return abortUnreadable(formatFault(nameStatus, QStringLiteral("Name")));
-        info(QStringLiteral("SPID = ") + spid + QStringLiteral(" ; Name = ") + name);
-
-        JsonObjectList useCases;
-        const int useCasesStatus = right.getObjectList(QStringLiteral("UseCases"), useCases);
-        if (isLookupFault(useCasesStatus))
-            return abortUnreadable(formatFault(useCasesStatus, QStringLiteral("UseCases")));
-
-        for (const JsonObject& useCase : useCases) {
-            QString contentId;
-            if (isLookupFault(useCase.getString(QStringLiteral("ContentID"), contentId)))
-                continue;
-            if (contentId != QLatin1String("*") && contentId != kKeyRetrievalContentId)
-                continue;
-            // The hardware chosen last wins (its last entry); failing that,
-            // the first one named after the platform.
-            if (spid.toUtf8() == lastSpid)
-                preselected = hardware->count();
-            else if (preselected == -1 && name.contains(m_platformName))
-                preselected = hardware->count();
-            hardware->addItem(name + QStringLiteral(" (") + formattedSpid(spid) + QLatin1Char(')'), spid);
-            break;
-        }
-    }
-    cursor.release();
-
-    if (hardware->count() == 0)
-        return QString();
-    hardware->setCurrentIndex(preselected);
-    const int choice = dialog.exec();
-    if (alive.isNull()) {
-        // Deleted with the editor: neither may be touched any more.
-        (void)owned.release();
-        return QString();
-    }
-    if (choice != QDialog::Accepted || hardware->currentIndex() < 0)
-        return QString();
-    return hardware->currentData(Qt::UserRole).toString();
+    return m_signingService->chooseHardware(m_platformName);
 }
 
 void SimplifiedTeePolicyTokenWidget::onOpenHash(QWidget* p_pkWidget)
@@ -915,28 +636,14 @@ void SimplifiedTeePolicyTokenWidget::computeHash(const QString& p_sPath, QLineEd
 {
     if (p_pkLineEdit == nullptr)
         return;
-    const QString hash = KeyHashHelper::getKeyHash(p_sPath);
-    // A file without a key must not cost the token the hash it holds.
-    if (hash.isEmpty()) {
-        QMessageBox::warning(this, tr("Public key error"),
-                             tr("Unable to read an RSA public key from file \"%1\"").arg(QDir::toNativeSeparators(p_sPath)),
-                             QMessageBox::Ok);
-        return;
-    }
-    p_pkLineEdit->setText(shownHash(hash));
+    const QString hash = m_signingService->keyFileHash(p_sPath);
+    if (!hash.isNull())
+        p_pkLineEdit->setText(hash);
 }
 
 void SimplifiedTeePolicyTokenWidget::onDownloadHash(QWidget* p_pkWidget)
 {
-    if (m_settings == nullptr) {
-        writeTrace(true, QString(), QStringLiteral("Missing settings in Tee policy"));
-        return;
-    }
-    if (m_api == nullptr) {
-        writeTrace(true, QString(), QStringLiteral("Missing API in Tee policy"));
-        return;
-    }
-    if (m_settings->getKeyLocation() != kServiceKeyLocation)
+    if (!m_signingService->canFetchKeys())
         return;
     auto* field = qobject_cast<QLineEdit*>(p_pkWidget);
     if (field == nullptr)
@@ -950,45 +657,7 @@ void SimplifiedTeePolicyTokenWidget::onDownloadHash(QWidget* p_pkWidget)
     const QString spid = getSPID();
     if (spid.isNull())
         return;
-    m_lastHardwareSpid = spid.toUtf8().toStdString();
-
-    CursorGuard cursor(this, Qt::BusyCursor);
-    const QString title = tr("Download public key");
-    const auto fail = [this, &cursor, &title](const QString& p_sTrace, const QString& p_sUserText) {
-        writeTrace(true, p_sTrace, p_sTrace);
-        cursor.release();
-        QMessageBox::warning(this, title, p_sUserText, QMessageBox::Ok);
-    };
-
-    const unsigned int keyLocation = static_cast<unsigned int>(m_settings->getKeyLocation());
-    unsigned char* keyBuffer = nullptr;
-    unsigned int keyLength = 0;
-    int error = 0;
-    bool fetched = false;
-    {
-        SigningCredentials credentials(*m_settings);
-        fetched = m_api->fetchPublicKey(credentials.hsmConfigFilePath, credentials.password,
-                                        credentials.certificateFilePath, keyLocation, m_lastHardwareSpid, keyId,
-                                        keyBuffer, keyLength, &error);
-    }
-    // Ours from here on, whatever the result says.
-    const std::unique_ptr<unsigned char[]> key(keyBuffer);
-
-    if (!fetched) {
-        fail(QStringLiteral("Can't fetch public key #%1!").arg(keyId),
-             tr("Unable to fetch public key #%1 from the signing service.").arg(keyId));
-        return;
-    }
-    if (key == nullptr || keyLength == 0) {
-        fail(QStringLiteral("No public key #%1 received!").arg(keyId),
-             tr("The signing service sent no public key #%1.").arg(keyId));
-        return;
-    }
-    const QString hash = KeyHashHelper::getKeyHashFromBinaryKey(key.get(), keyLength);
-    if (hash.isEmpty()) {
-        fail(QStringLiteral("Public key #%1 received can't be hashed!").arg(keyId),
-             tr("The public key #%1 sent by the signing service is not an RSA public key.").arg(keyId));
-        return;
-    }
-    field->setText(shownHash(hash));
+    const QString hash = m_signingService->fetchKeyHash(spid, keyId);
+    if (!hash.isNull())
+        field->setText(hash);
 }
