@@ -36,6 +36,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -66,6 +67,31 @@ QString bulletColour(BootTargetProfileEditor::VRLMagicState p_eState)
         break;
     }
     return QStringLiteral("grey");
+}
+
+// One key-hash row of the form: the key index it asks the signing service
+// for, its cell in the token tree and its widgets.
+struct KeyHashRow {
+    int keyId;
+    TeePolicyTokenTree::Position cell;
+    QLabel* label;
+    QLineEdit* field;
+    QToolButton* browse;
+    QPushButton* download;
+};
+
+// The key-hash rows #14 to #17, in the order of the form.
+std::array<KeyHashRow, 4> keyHashRows(const Ui_SimplifiedTeePolicyTokenWidget* ui)
+{
+    using Tree = TeePolicyTokenTree;
+    return {{{14, Tree::KeyHash14Cell, ui->label_KeyIndex14, ui->lineEdit_KeyIndex14, ui->toolButton_BrowseKeyIndex14,
+              ui->pushButton_GetKeyHash14FromServer},
+             {15, Tree::KeyHash15Cell, ui->label_KeyIndex15, ui->lineEdit_KeyIndex15, ui->toolButton_BrowseKeyIndex15,
+              ui->pushButton_GetKeyHash15FromServer},
+             {16, Tree::KeyHash16Cell, ui->label_KeyIndex16, ui->lineEdit_KeyIndex16, ui->toolButton_BrowseKeyIndex16,
+              ui->pushButton_GetKeyHash16FromServer},
+             {17, Tree::KeyHash17Cell, ui->label_KeyIndex17, ui->lineEdit_KeyIndex17, ui->toolButton_BrowseKeyIndex17,
+              ui->pushButton_GetKeyHash17FromServer}}};
 }
 
 // Visits every page of a tab widget and comes back to the current one, so
@@ -120,21 +146,9 @@ SimplifiedTeePolicyTokenWidget::SimplifiedTeePolicyTokenWidget(QWidget* parent)
     layout->addWidget(scrollArea);
     layout->addWidget(m_linkLabel);
 
-    struct KeyRow {
-        QLineEdit* field;
-        QToolButton* browse;
-        QPushButton* download;
-    };
-    const KeyRow keyRows[] = {
-        {ui->lineEdit_KeyIndex14, ui->toolButton_BrowseKeyIndex14, ui->pushButton_GetKeyHash14FromServer},
-        {ui->lineEdit_KeyIndex15, ui->toolButton_BrowseKeyIndex15, ui->pushButton_GetKeyHash15FromServer},
-        {ui->lineEdit_KeyIndex16, ui->toolButton_BrowseKeyIndex16, ui->pushButton_GetKeyHash16FromServer},
-        {ui->lineEdit_KeyIndex17, ui->toolButton_BrowseKeyIndex17, ui->pushButton_GetKeyHash17FromServer},
-    };
-    int keyId = 14;
-    for (const KeyRow& row : keyRows)
-        row.field->setProperty("KeyId", keyId++);
-    for (const KeyRow& row : keyRows) {
+    const std::array<KeyHashRow, 4> keyRows = keyHashRows(ui);
+    for (const KeyHashRow& row : keyRows) {
+        row.field->setProperty("KeyId", row.keyId);
         m_browseMapper->setMapping(row.browse, row.field);
         m_downloadMapper->setMapping(row.download, row.field);
     }
@@ -143,10 +157,10 @@ SimplifiedTeePolicyTokenWidget::SimplifiedTeePolicyTokenWidget(QWidget* parent)
     connect(ui->pushButton_DefaultMfgConfigFlags, SIGNAL(clicked()), this,
             SLOT(onEditManufacturingConfigurationFlags()));
     connect(ui->pushButton_DefaultUserConfigFlags, SIGNAL(clicked()), this, SLOT(onEditUserConfigurationFlags()));
-    for (const KeyRow& row : keyRows)
+    for (const KeyHashRow& row : keyRows)
         connect(row.browse, SIGNAL(clicked()), m_browseMapper, SLOT(map()));
     connect(m_browseMapper, SIGNAL(mapped(QWidget*)), this, SLOT(onOpenHash(QWidget*)));
-    for (const KeyRow& row : keyRows)
+    for (const KeyHashRow& row : keyRows)
         connect(row.download, SIGNAL(clicked()), m_downloadMapper, SLOT(map()));
     connect(m_downloadMapper, SIGNAL(mapped(QWidget*)), this, SLOT(onDownloadHash(QWidget*)));
     connect(m_linkLabel, SIGNAL(linkActivated(QString)), this, SLOT(onLinkClicked(QString)));
@@ -413,10 +427,10 @@ void SimplifiedTeePolicyTokenWidget::loadUiFromModel()
     m_keptValues->clear();
     m_loadedSpid.clear();
     if (m_model == nullptr) {
-        for (QLineEdit* field : {ui->lineEdit_DefaultUserConfigFlags, ui->lineEdit_DefaultMfgConfigFlags,
-                                 ui->lineEdit_KeyIndex14, ui->lineEdit_KeyIndex15, ui->lineEdit_KeyIndex16,
-                                 ui->lineEdit_KeyIndex17})
-            field->clear();
+        ui->lineEdit_DefaultUserConfigFlags->clear();
+        ui->lineEdit_DefaultMfgConfigFlags->clear();
+        for (const KeyHashRow& row : keyHashRows(ui))
+            row.field->clear();
         ui->spinBox_MfgWatchdogTimeout->setValue(0);
         // The pages go with the next token; until then they are only out of sight.
         ui->tabWidget_TokenProfiles->clear();
@@ -451,10 +465,8 @@ void SimplifiedTeePolicyTokenWidget::loadUiFromModel()
                              readable && seconds <= static_cast<unsigned int>(kMaxResetInterval));
     }
 
-    loadKeyHash(ui->lineEdit_KeyIndex14, m_positions->index(Tree::KeyHash14Cell));
-    loadKeyHash(ui->lineEdit_KeyIndex15, m_positions->index(Tree::KeyHash15Cell));
-    loadKeyHash(ui->lineEdit_KeyIndex16, m_positions->index(Tree::KeyHash16Cell));
-    loadKeyHash(ui->lineEdit_KeyIndex17, m_positions->index(Tree::KeyHash17Cell));
+    for (const KeyHashRow& row : keyHashRows(ui))
+        loadKeyHash(row.field, m_positions->index(row.cell));
 
     loadProfiles();
     updateEnabledStates();
@@ -529,24 +541,14 @@ void SimplifiedTeePolicyTokenWidget::updateEnabledStates()
                userFlags);
     enable({ui->label_MfgWatchdogTimeout, ui->spinBox_MfgWatchdogTimeout}, interval);
 
-    const bool hash14 = m_positions->isValid(Tree::KeyHash14Cell);
-    const bool hash15 = m_positions->isValid(Tree::KeyHash15Cell);
-    const bool hash16 = m_positions->isValid(Tree::KeyHash16Cell);
-    const bool hash17 = m_positions->isValid(Tree::KeyHash17Cell);
+    const std::array<KeyHashRow, 4> keyRows = keyHashRows(ui);
     const bool keyUsage = m_positions->isValid(Tree::KeyUsagePolicyItems);
-    ui->groupBox_Keys->setEnabled(hash14 || hash15 || hash16 || hash17 || keyUsage);
-    enable({ui->label_KeyIndex14, ui->lineEdit_KeyIndex14, ui->toolButton_BrowseKeyIndex14,
-                ui->pushButton_GetKeyHash14FromServer},
-               hash14);
-    enable({ui->label_KeyIndex15, ui->lineEdit_KeyIndex15, ui->toolButton_BrowseKeyIndex15,
-                ui->pushButton_GetKeyHash15FromServer},
-               hash15);
-    enable({ui->label_KeyIndex16, ui->lineEdit_KeyIndex16, ui->toolButton_BrowseKeyIndex16,
-                ui->pushButton_GetKeyHash16FromServer},
-               hash16);
-    enable({ui->label_KeyIndex17, ui->lineEdit_KeyIndex17, ui->toolButton_BrowseKeyIndex17,
-                ui->pushButton_GetKeyHash17FromServer},
-               hash17);
+    bool keys = keyUsage;
+    for (const KeyHashRow& row : keyRows)
+        keys = keys || m_positions->isValid(row.cell);
+    ui->groupBox_Keys->setEnabled(keys);
+    for (const KeyHashRow& row : keyRows)
+        enable({row.label, row.field, row.browse, row.download}, m_positions->isValid(row.cell));
     enable({ui->pushButton_KeyUsagePolicy, ui->label_KeyUsagePolicy}, keyUsage);
 
     const bool tokenProfiles = m_positions->isValid(Tree::TokenProfileItems);
@@ -579,13 +581,9 @@ void SimplifiedTeePolicyTokenWidget::saveUiToModel()
                          Qt::DisplayRole);
     }
 
-    const std::pair<QLineEdit*, Tree::Position> hashes[] = {{ui->lineEdit_KeyIndex14, Tree::KeyHash14Cell},
-                                                            {ui->lineEdit_KeyIndex15, Tree::KeyHash15Cell},
-                                                            {ui->lineEdit_KeyIndex16, Tree::KeyHash16Cell},
-                                                            {ui->lineEdit_KeyIndex17, Tree::KeyHash17Cell}};
-    for (const auto& hash : hashes) {
-        const QString text = hash.first->text();
-        writeText(m_positions->index(hash.second), hash.first, text,
+    for (const KeyHashRow& row : keyHashRows(ui)) {
+        const QString text = row.field->text();
+        writeText(m_positions->index(row.cell), row.field, text,
                   text.isEmpty() ? QString() : TokenValue::hexadecimal(text));
     }
 
