@@ -6,6 +6,7 @@
 #include "KeyPoliciesModel.h"
 #include "KeyPoliciesView.h"
 #include "LogHandler.h"
+#include "PolicyFlagsField.h"
 #include "PolicyFlagsSelectionEditor.h"
 #include "SPIDWidget.h"
 #include "SigningServiceClient.h"
@@ -395,12 +396,6 @@ namespace {
 
 using Tree = TeePolicyTokenTree;
 
-// The digits of a policy-flags value as the form shows it ("(h)" and up to
-// 32 digits, the prefix optional). Upper-case digits are read too; only the
-// editor's own form (lower case) goes back into the token without the
-// stored text being kept.
-const QRegularExpression kFlagsText(QStringLiteral("^([0-9a-fA-F]{0,32})$"));
-const QRegularExpression kFlagsOwnForm(QStringLiteral("^[0-9a-f]{0,32}$"));
 // The digits of a key hash: exactly 32, or nothing.
 const QRegularExpression kHashText(QStringLiteral("^([0-9a-fA-F]{32}|)$"));
 const QRegularExpression kHashOwnForm(QStringLiteral("^([0-9a-f]{32}|)$"));
@@ -474,13 +469,9 @@ void SimplifiedTeePolicyTokenWidget::loadUiFromModel()
 
 void SimplifiedTeePolicyTokenWidget::loadPolicyFlags(QLineEdit* p_pkField, const QModelIndex& p_kCell)
 {
-    if (!p_kCell.isValid())
-        return;
-    const QString stored = TokenValue::hexadecimalDigits(p_kCell.data().toString());
-    const QRegularExpressionMatch match = kFlagsText.match(stored);
-    const QString digits = match.hasMatch() ? match.captured(1).toLower() : QString();
-    p_pkField->setText(QStringLiteral("%1").arg(digits, 32, QLatin1Char('0')));
-    m_keptValues->record(p_pkField, p_kCell.data(), p_pkField->text(), kFlagsOwnForm.match(stored).hasMatch());
+    // The prefix is optional here, and upper-case digits show in lower case.
+    if (p_kCell.isValid())
+        PolicyFlagsField::load(p_pkField, p_kCell.data(), *m_keptValues, PolicyFlagsField::Reading::Digits);
 }
 
 void SimplifiedTeePolicyTokenWidget::loadKeyHash(QLineEdit* p_pkField, const QModelIndex& p_kCell)
@@ -570,8 +561,9 @@ void SimplifiedTeePolicyTokenWidget::saveUiToModel()
         {ui->lineEdit_DefaultUserConfigFlags, Tree::EndUserFlagsCell},
         {ui->lineEdit_DefaultMfgConfigFlags, Tree::ManufacturingFlagsCell}};
     for (const auto& flags : flagFields) {
-        const QString text = flags.first->text();
-        writeText(m_positions->index(flags.second), flags.first, text, TokenValue::hexadecimal(text));
+        const QModelIndex cell = m_positions->index(flags.second);
+        if (cell.isValid())
+            m_model->setData(cell, PolicyFlagsField::toSave(flags.first, *m_keptValues), Qt::DisplayRole);
     }
 
     const QModelIndex interval = m_positions->index(Tree::ResetIntervalCell);
