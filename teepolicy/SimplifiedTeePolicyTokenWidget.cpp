@@ -18,7 +18,6 @@
 #include "TokenValue.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QIcon>
@@ -34,7 +33,6 @@
 #include <QSignalMapper>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <array>
@@ -355,41 +353,19 @@ void SimplifiedTeePolicyTokenWidget::onEditKeyUsagePolicies()
 
 void SimplifiedTeePolicyTokenWidget::editKeyPolicies(const QModelIndex& p_kRootData)
 {
-    QDialog dialog;
-    dialog.setWindowTitle(tr("Key Usage Policies"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply,
-                                         Qt::Horizontal, &dialog);
-    buttons->setCenterButtons(true);
+    KeyPoliciesView::DialogOptions options;
+    options.label = QStringLiteral("<html><body><div>") + tr("Select additional SW keys for following components:")
+                    + QStringLiteral("</div><div style=\"color:grey\">")
+                    + tr("Be aware that due to boot flow dependencies for key policies, not all keys are available "
+                         "for all components (check Security FAS for more details)")
+                    + QStringLiteral("</div></body></html>");
+    options.writesSource = true;
+    options.alternatingRows = true;
 
     auto* model = new KeyPoliciesModel;
     model->setSource(m_model, p_kRootData);
-    QTableView* view = KeyPoliciesView::create(&dialog, model);
-    view->setAlternatingRowColors(true);
-    const KeyPoliciesView::Size size = KeyPoliciesView::measure(view, &dialog);
-    view->setMinimumWidth(size.fullWidth);
-    view->setMinimumHeight(size.height);
-
-    auto* label = new QLabel(&dialog);
-    label->setText(QStringLiteral("<html><body><div>") + tr("Select additional SW keys for following components:")
-                   + QStringLiteral("</div><div style=\"color:grey\">")
-                   + tr("Be aware that due to boot flow dependencies for key policies, not all keys are available for "
-                        "all components (check Security FAS for more details)")
-                   + QStringLiteral("</div></body></html>"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(label);
-    layout->addWidget(view);
-    layout->addWidget(buttons);
-
-    connect(buttons->button(QDialogButtonBox::Apply), SIGNAL(clicked()), model, SLOT(saveToSource()));
-    connect(buttons->button(QDialogButtonBox::Ok), SIGNAL(clicked()), model, SLOT(saveToSource()));
-    connect(buttons, SIGNAL(accepted()), &dialog, SLOT(accept()));
-    connect(buttons, SIGNAL(rejected()), &dialog, SLOT(reject()));
-
-    dialog.show();
-    view->setMinimumWidth(size.narrowWidth);
-    dialog.exec();
+    QDialog dialog;
+    KeyPoliciesView::runDialog(dialog, tr("Key Usage Policies"), model, options);
 }
 
 namespace {

@@ -10,10 +10,7 @@
 #include "ProfileNode.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QPointer>
-#include <QTableView>
-#include <QVBoxLayout>
 
 #include <climits>
 
@@ -225,31 +222,14 @@ void TokenProfileEditor::onConfigureKeyUsagePolicy()
     const QString shownText = ui->lineEdit_KeyUsagePolicy->text();
     const unsigned int startFlags = Converter::convertStringToUInt32(shownText, 0, nullptr);
 
-    QDialog dialog;
-    dialog.setWindowTitle(tr("Key Usage Policy"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, &dialog);
-    buttons->setCenterButtons(true);
-
     auto* model = new KeyPoliciesModel;
     model->setSource(m_title, startFlags, 0xFFFFFFFFu);
-    QTableView* view = KeyPoliciesView::create(&dialog, model);
-    const KeyPoliciesView::Size size = KeyPoliciesView::measure(view, &dialog);
-    view->setMinimumWidth(size.fullWidth);
-    view->setMinimumHeight(size.height);
-    view->setMaximumHeight(size.height);
-
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(view);
-    layout->addWidget(buttons);
-    connect(buttons, SIGNAL(accepted()), &dialog, SLOT(accept()));
-    connect(buttons, SIGNAL(rejected()), &dialog, SLOT(reject()));
-
-    dialog.show();
-    view->setMinimumWidth(size.narrowWidth);
+    KeyPoliciesView::DialogOptions options;
+    options.fixedHeight = true;
     // The page may go away with its owner while the dialog runs.
     const QPointer<TokenProfileEditor> self(this);
-    const int result = dialog.exec();
+    QDialog dialog;
+    const int result = KeyPoliciesView::runDialog(dialog, tr("Key Usage Policy"), model, options);
     if (result != QDialog::Accepted || self.isNull())
         return;
 
