@@ -60,12 +60,12 @@ TokenProfileEditor::~TokenProfileEditor()
     delete ui;
 }
 
-QModelIndex& TokenProfileEditor::cell(int p_nField)
+QPersistentModelIndex& TokenProfileEditor::cell(int p_nField)
 {
     return m_cells[p_nField - FirstField];
 }
 
-const QModelIndex& TokenProfileEditor::cell(int p_nField) const
+const QPersistentModelIndex& TokenProfileEditor::cell(int p_nField) const
 {
     return m_cells[p_nField - FirstField];
 }
@@ -195,7 +195,7 @@ void TokenProfileEditor::saveToModel(QAbstractItemModel* p_pkModel)
     if (p_pkModel == nullptr)
         return;
     for (int field = FirstField; field <= LastField; ++field) {
-        const QModelIndex& target = cell(field);
+        const QPersistentModelIndex& target = cell(field);
         if (!target.isValid() || target.model() != p_pkModel)
             continue;
         const QVariant value = formValue(field);
