@@ -3,9 +3,9 @@
 
 #include "Converter.h"
 #include "FlagBoxes.h"
-#include "HexBytes.h"
 #include "HexNumber.h"
 #include "KeptValues.h"
+#include "PolicyFlagsField.h"
 #include "ProfileNode.h"
 #include "StoredText.h"
 #include "TokenValue.h"
@@ -27,14 +27,6 @@ constexpr int kHexaIndex = 0;
 constexpr int kStringIndex = 1;
 constexpr int kHexaLength = 8;
 constexpr int kStringLength = 4;
-constexpr int kPolicyFlagsDigits = 32;
-
-// Digits of a stored policy-flags value: only a "(h)" value shows its digits.
-QString policyFlagsDigits(const QString& p_sStored)
-{
-    const TokenValue value = TokenValue::parse(p_sStored);
-    return value.is(TokenValue::Hexadecimal) ? value.body() : QString();
-}
 
 // The boxes of boot-flag bits 0 to 5: bit 3 turns its option on, the
 // others turn theirs off.
@@ -283,22 +275,14 @@ void BootTargetProfileEditor::setMagicMode(bool p_bHexa)
 
 void BootTargetProfileEditor::loadPolicyFlags(const QModelIndex& p_kCell, QLineEdit* p_pkField)
 {
-    if (!p_kCell.isValid())
-        return;
-    const QVariant stored = p_kCell.data(Qt::DisplayRole);
-    const QString digits = policyFlagsDigits(stored.toString());
-    p_pkField->setText(QStringLiteral("%1").arg(digits, kPolicyFlagsDigits, QLatin1Char('0')));
-    // An untouched "(h)" value goes back in its 32-digit form; any other
-    // stored text, which the field shows as zeros, goes back as it was.
-    const bool shownFaithfully =
-        TokenValue::parse(stored.toString()).is(TokenValue::Hexadecimal) && HexBytes::isHexDigits(digits);
-    m_keptValues->record(p_pkField, stored, p_pkField->text(), shownFaithfully);
+    if (p_kCell.isValid())
+        PolicyFlagsField::load(p_pkField, p_kCell.data(Qt::DisplayRole), *m_keptValues,
+                               PolicyFlagsField::Reading::HexadecimalBody);
 }
 
 QVariant BootTargetProfileEditor::policyFlagsToSave(const QLineEdit* p_pkField) const
 {
-    const QString text = p_pkField->text();
-    return m_keptValues->toSave(p_pkField, text, TokenValue::hexadecimal(text));
+    return PolicyFlagsField::toSave(p_pkField, *m_keptValues);
 }
 
 QVariant BootTargetProfileEditor::shownMagic() const

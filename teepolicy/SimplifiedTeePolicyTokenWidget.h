@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <string>
 
 class AppSettings;
 class KeptValues;
@@ -21,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QSignalMapper;
 class QStandardItemModel;
+class SigningServiceClient;
 class TeePolicyTokenTree;
 class TokenProfileEditor;
 class Ui_SimplifiedTeePolicyTokenWidget;
@@ -99,9 +99,9 @@ private:
     void updateEnabledStates();
     QStringList spidIdentifiers() const;
 
-    ZQT_API* m_api;
-    const AppSettings* m_settings;
     std::unique_ptr<LogHandler> m_logHandler;
+    // Talks to the signing service for the key rows; traces to the log handler.
+    std::unique_ptr<SigningServiceClient> m_signingService;
     Ui_SimplifiedTeePolicyTokenWidget* ui;
     QWidget* m_content;
     QLabel* m_linkLabel;
@@ -149,9 +149,6 @@ private:
      * or Error, to the standard output.
      */
     void writeTrace(bool p_bError, const QString& p_sLogMessage, const QString& p_sOutputMessage) const;
-
-    /** SPID of the hardware last chosen, preselected at the next choice. */
-    std::string m_lastHardwareSpid;
 };
 
 #endif // SIMPLIFIEDTEEPOLICYTOKENWIDGET_H

@@ -3,18 +3,14 @@
 
 #include "Converter.h"
 #include "FlagBoxes.h"
-#include "HexBytes.h"
 #include "KeptValues.h"
 #include "KeyPoliciesModel.h"
 #include "KeyPoliciesView.h"
+#include "PolicyFlagsField.h"
 #include "ProfileNode.h"
-#include "TokenValue.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QPointer>
-#include <QTableView>
-#include <QVBoxLayout>
 
 #include <climits>
 
@@ -36,18 +32,6 @@ QVector<FlagBoxes::Box> dfxBoxes(const Ui_TokenProfileEditor* ui)
             {ui->checkBox_DfxProd, 0x0080u, true},          {ui->checkBox_DfxOrvexEU, 0x0100u, true},
             {ui->checkBox_DfxEU, 0x0800u, true},            {ui->checkBox_DfxVendorRMA, 0x2000u, true},
             {ui->checkBox_DfxGraphics, 0x4000u, true},      {ui->checkBox_DfxMfg, 0x8000u, true}};
-}
-
-// A policy-flags text that the line edit shows whole and that the page's
-// own written form gives back unchanged in value and notation: "(h)" and
-// 1 to 32 lower-case hexadecimal digits.
-bool isPlainPolicyFlags(const QString& text)
-{
-    const TokenValue value = TokenValue::parse(text);
-    if (!value.is(TokenValue::Hexadecimal))
-        return false;
-    const QString& digits = value.body();
-    return !digits.isEmpty() && digits.size() <= 32 && digits == digits.toLower() && HexBytes::isHexDigits(digits);
 }
 
 QString keyUsageHexText(unsigned int flags)
@@ -76,12 +60,12 @@ TokenProfileEditor::~TokenProfileEditor()
     delete ui;
 }
 
-QModelIndex& TokenProfileEditor::cell(int p_nField)
+QPersistentModelIndex& TokenProfileEditor::cell(int p_nField)
 {
     return m_cells[p_nField - FirstField];
 }
 
-const QModelIndex& TokenProfileEditor::cell(int p_nField) const
+const QPersistentModelIndex& TokenProfileEditor::cell(int p_nField) const
 {
     return m_cells[p_nField - FirstField];
 }
@@ -137,11 +121,11 @@ void TokenProfileEditor::loadUiFromModel()
     for (const auto& flags : flagFields) {
         if (!cell(flags.field).isValid())
             continue;
-        const QString text = storedText(flags.field);
-        const TokenValue value = TokenValue::parse(text);
-        const QString digits = value.is(TokenValue::Hexadecimal) ? value.body() : QString();
-        flags.edit->setText(QStringLiteral("%1").arg(digits, 32, QLatin1Char('0')));
-        faithful[flags.field - FirstField] = isPlainPolicyFlags(text);
+        // Only a text in the page's own notation may be replaced by it: an
+        // untouched upper-case or empty value goes back as stored.
+        faithful[flags.field - FirstField] =
+            PolicyFlagsField::show(flags.edit, storedText(flags.field), PolicyFlagsField::Reading::HexadecimalBody,
+                                   PolicyFlagsField::Keep::NotOwnNotation);
     }
 
     for (const int field : {ResetTimeoutField, TokenConfigField, KeyUsageField, DfxBindingsField}) {
@@ -190,9 +174,9 @@ QVariant TokenProfileEditor::formValue(int p_nField) const
 {
     switch (p_nField) {
     case SetFlagsField:
-        return QVariant(TokenValue::hexadecimal(ui->lineEdit_PolicySetFlags->text()));
+        return QVariant(PolicyFlagsField::written(ui->lineEdit_PolicySetFlags));
     case ClearFlagsField:
-        return QVariant(TokenValue::hexadecimal(ui->lineEdit_PolicyClearFlags->text()));
+        return QVariant(PolicyFlagsField::written(ui->lineEdit_PolicyClearFlags));
     case ResetTimeoutField:
         return QVariant(ui->spinBox_EnforcedResetTimeout->value());
     case TokenConfigField:
@@ -211,7 +195,7 @@ void TokenProfileEditor::saveToModel(QAbstractItemModel* p_pkModel)
     if (p_pkModel == nullptr)
         return;
     for (int field = FirstField; field <= LastField; ++field) {
-        const QModelIndex& target = cell(field);
+        const QPersistentModelIndex& target = cell(field);
         if (!target.isValid() || target.model() != p_pkModel)
             continue;
         const QVariant value = formValue(field);
@@ -238,31 +222,14 @@ void TokenProfileEditor::onConfigureKeyUsagePolicy()
     const QString shownText = ui->lineEdit_KeyUsagePolicy->text();
     const unsigned int startFlags = Converter::convertStringToUInt32(shownText, 0, nullptr);
 
-    QDialog dialog;
-    dialog.setWindowTitle(tr("Key Usage Policy"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, &dialog);
-    buttons->setCenterButtons(true);
-
     auto* model = new KeyPoliciesModel;
     model->setSource(m_title, startFlags, 0xFFFFFFFFu);
-    QTableView* view = KeyPoliciesView::create(&dialog, model);
-    const KeyPoliciesView::Size size = KeyPoliciesView::measure(view, &dialog);
-    view->setMinimumWidth(size.fullWidth);
-    view->setMinimumHeight(size.height);
-    view->setMaximumHeight(size.height);
-
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(view);
-    layout->addWidget(buttons);
-    connect(buttons, SIGNAL(accepted()), &dialog, SLOT(accept()));
-    connect(buttons, SIGNAL(rejected()), &dialog, SLOT(reject()));
-
-    dialog.show();
-    view->setMinimumWidth(size.narrowWidth);
+    KeyPoliciesView::DialogOptions options;
+    options.fixedHeight = true;
     // The page may go away with its owner while the dialog runs.
     const QPointer<TokenProfileEditor> self(this);
-    const int result = dialog.exec();
+    QDialog dialog;
+    const int result = KeyPoliciesView::runDialog(dialog, tr("Key Usage Policy"), model, options);
     if (result != QDialog::Accepted || self.isNull())
         return;
 

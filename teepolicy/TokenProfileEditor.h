@@ -4,6 +4,7 @@
 #include "tavrin_export.h"
 
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -70,14 +71,16 @@ private:
     QVariant formValue(int p_nField) const;
     /** The widget that shows @p p_nField (for the boxes, the widget holding them). */
     const QObject* fieldWidget(int p_nField) const;
-    QModelIndex& cell(int p_nField);
-    const QModelIndex& cell(int p_nField) const;
+    QPersistentModelIndex& cell(int p_nField);
+    const QPersistentModelIndex& cell(int p_nField) const;
     Loaded& loaded(int p_nField);
     const Loaded& loaded(int p_nField) const;
 
     Ui_TokenProfileEditor* ui;
     QString m_title;
-    QModelIndex m_cells[FieldCount];
+    // Persistent: the cells follow their rows when the host inserts or
+    // removes rows after the load, and a cell whose row went is not written.
+    QPersistentModelIndex m_cells[FieldCount];
     Loaded m_loaded[FieldCount];
     // Fields whose stored value did not fit their widget: left untouched,
     // they are not written.

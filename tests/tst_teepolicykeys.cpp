@@ -195,6 +195,8 @@ private slots:
     void offeredHardware();
     void lastChoiceIsPreselected();
     void editorDeletedDuringHardwareChoice();
+    void serviceObjectsGoneDuringHardwareChoice_data();
+    void serviceObjectsGoneDuringHardwareChoice();
     void unreadableAnswers_data();
     void unreadableAnswers();
     void fetchPaths_data();
@@ -440,6 +442,44 @@ void TestTeePolicyKeys::editorDeletedDuringHardwareChoice()
     QVERIFY(dialog.isNull());
     QCOMPARE(f.api.fetchPublicKeyCallCount(), 0);
     QCOMPARE(f.field->text(), kStoredHash);
+}
+
+void TestTeePolicyKeys::serviceObjectsGoneDuringHardwareChoice_data()
+{
+    QTest::addColumn<bool>("settings");
+    QTest::addColumn<QString>("trace");
+    QTest::newRow("settings") << true << "Error: Missing settings in Tee policy";
+    QTest::newRow("API") << false << "Error: Missing API in Tee policy";
+}
+
+// The host takes the settings or the API object away while the hardware
+// dialog is open: the download stops there, traced, without a fetch.
+void TestTeePolicyKeys::serviceObjectsGoneDuringHardwareChoice()
+{
+    QFETCH(bool, settings);
+    QFETCH(QString, trace);
+
+    Fixture f;
+    f.api.setUserPermissionsAnswer(0, 0, kSampleAnswer);
+    f.api.setPublicKey(16, m_key.publicDer());
+    ModalDriver driver;
+    bool shown = false;
+    driver.expect([&f, &shown, settings](QWidget* modal) {
+        shown = true;
+        if (settings)
+            f.editor->setSettings(nullptr);
+        else
+            f.editor->setAPI(nullptr);
+        modal->findChild<QComboBox*>()->setCurrentIndex(1);
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    f.download();
+    QVERIFY(driver.waitUntilAnswered());
+    QCOMPARE(driver.unexpected(), QStringList());
+    QVERIFY(shown);
+    QCOMPARE(f.out.last(), trace);
+    QCOMPARE(f.api.fetchPublicKeyCallCount(), 0);
+    QVERIFY(f.untouched());
 }
 
 void TestTeePolicyKeys::unreadableAnswers_data()

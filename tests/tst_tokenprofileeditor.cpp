@@ -1,4 +1,5 @@
 #include "ModalDriver.h"
+#include "ModelSnapshot.h"
 #include "NodeRows.h"
 #include "TokenModel.h"
 #include "TokenProfileEditor.h"
@@ -106,6 +107,7 @@ private slots:
     void fields_data();
     void fields();
     void profileWalk();
+    void cellsFollowTheirRows();
     void advancedWidgets();
     void flagButtonsAskOwner_data();
     void flagButtonsAskOwner();
@@ -214,6 +216,33 @@ void TestTokenProfileEditor::profileWalk()
     // No model: nothing found, empty title.
     TokenProfileEditor empty;
     QCOMPARE(empty.setRootIndex(QModelIndex()), QString());
+}
+
+// The host inserts and removes rows after the page loaded, as an edit in
+// its tree view would: the page writes the cells it showed, and nothing
+// for a cell whose row went.
+void TestTokenProfileEditor::cellsFollowTheirRows()
+{
+    Profile profile({{2, QVariant("(h)1f")}, {3, QVariant("(h)22")}});
+    TokenProfileEditor page;
+    page.setRootIndex(profile.node->index());
+
+    QStandardItem* setFlags = profile.cells.at(2)->parent();
+    setFlags->insertRow(0, {new QStandardItem(QStringLiteral("inserted")), new QStandardItem(QStringLiteral("a"))});
+    profile.node->insertRow(0, {new QStandardItem(QStringLiteral("inserted")), new QStandardItem(QStringLiteral("b"))});
+    QStandardItem* clearFlags = profile.cells.at(3)->parent();
+    profile.node->removeRow(clearFlags->row());
+    profile.cells.erase(3);
+    const ModelSnapshot before(profile.model.get());
+
+    editField(page, 2, QStringLiteral("0f"));
+    editField(page, 3, QStringLiteral("33"));
+    page.saveToModel(profile.model.get());
+    const ModelSnapshot after(profile.model.get());
+    const QStringList changed = before.changedCells(after);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(after.text(changed.first()), QStringLiteral("(h)0f"));
+    QCOMPARE(profile.cells.at(2)->text(), QStringLiteral("(h)0f"));
 }
 
 void TestTokenProfileEditor::advancedWidgets()
