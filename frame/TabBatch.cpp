@@ -1,0 +1,123 @@
+#include "TabBatch.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+namespace {
+
+// True when the keyboard focus, or the focus that the window of @p p_pkTabs
+// gives back when it is active again, is on the tab widget or inside it.
+// Hiding the tab widget would move that focus.
+bool holdsFocus(const QWidget* p_pkTabs)
+{
+    for (const QWidget* focus : {static_cast<const QWidget*>(QApplication::focusWidget()),
+                                 static_cast<const QWidget*>(p_pkTabs->window()->focusWidget())})
+        if (focus != nullptr && (focus == p_pkTabs || p_pkTabs->isAncestorOf(focus)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TabBatch::TabBatch(QTabWidget* p_pkTabs, Options p_kOptions)
+    : m_tabs(p_pkTabs)
+    , m_options(p_kOptions)
+    , m_first(p_pkTabs->count())
+{
+    if (p_pkTabs->isVisible()) {
+        if (!holdsFocus(p_pkTabs)) {
+            p_pkTabs->hide();
+            m_hidden = true;
+        } else if (p_pkTabs->updatesEnabled()) {
+            p_pkTabs->setUpdatesEnabled(false);
+            m_updatesHeld = true;
+        }
+    }
+    // A tab bar out of sight lays out only when a close button is attached,
+    // and then shapes every title: the titles wait until the last tab is in.
+    m_titlesDeferred = !p_pkTabs->isVisible();
+}
+
+TabBatch::~TabBatch()
+{
+    finish();
+}
+
+int TabBatch::add(QWidget* p_pkPage, const QString& p_sTitle)
+{
+    if (!m_titlesDeferred) {
+        m_last = m_tabs->addTab(p_pkPage, p_sTitle);
+        return m_last;
+    }
+    m_titles.append(p_sTitle);
+    m_last = m_tabs->addTab(p_pkPage, QString());
+    return m_last;
+}
+
+void TabBatch::finish()
+{
+    if (m_finished || m_tabs.isNull())
+        return;
+    m_finished = true;
+    QTabWidget* const tabs = m_tabs.data();
+    for (int i = 0; i < m_titles.size(); ++i) {
+        const int index = m_first + i;
+        // A tab renamed meanwhile keeps its new title.
+        if (index < tabs->count() && tabs->tabText(index).isEmpty())
+            tabs->setTabText(index, m_titles.at(i));
+    }
+    if (m_hidden || (m_options.testFlag(ShowWhenAdded) && m_last >= 0 && tabs->isHidden()))
+        tabs->show();
+    if (m_options.testFlag(LastCurrent) && m_last >= 0 && m_last < tabs->count())
+        tabs->setCurrentIndex(m_last);
+    if (m_updatesHeld)
+        tabs->setUpdatesEnabled(true);
+}
+
+void TabBatch::removeAll(QTabWidget* p_pkTabs)
+{
+    clear(p_pkTabs, false);
+}
+
+void TabBatch::deleteAll(QTabWidget* p_pkTabs)
+{
+    clear(p_pkTabs, true);
+}
+
+void TabBatch::clear(QTabWidget* p_pkTabs, bool p_bDelete)
+{
+    if (p_pkTabs->count() == 0)
+        return;
+    if (p_pkTabs->isVisible() && holdsFocus(p_pkTabs)) {
+        // The tabs go from the first, as they always went: the focus moves
+        // from page to page and out as it did. Only the screen updates that
+        // each change of page switches off and on again for every page left
+        // are held back.
+        const bool holdUpdates = p_pkTabs->updatesEnabled();
+        if (holdUpdates)
+            p_pkTabs->setUpdatesEnabled(false);
+        while (p_pkTabs->count() > 0) {
+            QWidget* page = p_pkTabs->widget(0);
+            p_pkTabs->removeTab(0);
+            if (p_bDelete)
+                delete page;
+        }
+        if (holdUpdates)
+            p_pkTabs->setUpdatesEnabled(true);
+        return;
+    }
+    // Out of sight, with the first tab current, the tabs go from the last:
+    // no other page is made current on the way.
+    const bool hide = p_pkTabs->isVisible();
+    if (hide)
+        p_pkTabs->hide();
+    p_pkTabs->setCurrentIndex(0);
+    for (int index = p_pkTabs->count() - 1; index >= 0; --index) {
+        QWidget* page = p_pkTabs->widget(index);
+        p_pkTabs->removeTab(index);
+        if (p_bDelete)
+            delete page;
+    }
+    if (hide)
+        p_pkTabs->show();
+}
