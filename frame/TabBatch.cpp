@@ -5,6 +5,9 @@
 
 namespace {
 
+bool oneByOne = false;
+int loadScopes = 0;
+
 // True when the keyboard focus, or the focus that the window of @p p_pkTabs
 // gives back when it is active again, is on the tab widget or inside it.
 // Hiding the tab widget would move that focus.
@@ -17,15 +20,44 @@ bool holdsFocus(const QWidget* p_pkTabs)
     return false;
 }
 
+// True when @p p_pkTabs stays shown through a batch or a removal: when it
+// holds the focus, or when a load scope found the focus in a page of one of
+// the tab widgets that its load goes through.
+bool keepsShown(const QWidget* p_pkTabs)
+{
+    return loadScopes > 0 || holdsFocus(p_pkTabs);
+}
+
 } // namespace
+
+TabBatch::LoadScope::LoadScope(const QWidget* p_pkRoot)
+{
+    for (const QWidget* focus : {static_cast<const QWidget*>(QApplication::focusWidget()),
+                                 static_cast<const QWidget*>(p_pkRoot->window()->focusWidget())}) {
+        if (focus == nullptr || !p_pkRoot->isAncestorOf(focus))
+            continue;
+        for (const QWidget* w = focus->parentWidget(); w != nullptr && w != p_pkRoot; w = w->parentWidget())
+            m_engaged = m_engaged || qobject_cast<const QTabWidget*>(w) != nullptr;
+    }
+    if (m_engaged)
+        ++loadScopes;
+}
+
+TabBatch::LoadScope::~LoadScope()
+{
+    if (m_engaged)
+        --loadScopes;
+}
 
 TabBatch::TabBatch(QTabWidget* p_pkTabs, Options p_kOptions)
     : m_tabs(p_pkTabs)
     , m_options(p_kOptions)
     , m_first(p_pkTabs->count())
 {
+    if (oneByOne)
+        return;
     if (p_pkTabs->isVisible()) {
-        if (!holdsFocus(p_pkTabs)) {
+        if (!keepsShown(p_pkTabs)) {
             p_pkTabs->hide();
             m_hidden = true;
         } else if (p_pkTabs->updatesEnabled()) {
@@ -33,8 +65,8 @@ TabBatch::TabBatch(QTabWidget* p_pkTabs, Options p_kOptions)
             m_updatesHeld = true;
         }
     }
-    // A tab bar out of sight lays out only when a close button is attached,
-    // and then shapes every title: the titles wait until the last tab is in.
+    // A tab bar out of sight still lays out every tab when a close button is
+    // attached, shaping every title: the titles wait until the last tab is in.
     m_titlesDeferred = !p_pkTabs->isVisible();
 }
 
@@ -45,6 +77,14 @@ TabBatch::~TabBatch()
 
 int TabBatch::add(QWidget* p_pkPage, const QString& p_sTitle)
 {
+    if (oneByOne) {
+        if (m_options.testFlag(ShowWhenAdded) && m_tabs->isHidden())
+            m_tabs->show();
+        m_last = m_tabs->addTab(p_pkPage, p_sTitle);
+        if (m_options.testFlag(LastCurrent))
+            m_tabs->setCurrentIndex(m_last);
+        return m_last;
+    }
     if (!m_titlesDeferred) {
         m_last = m_tabs->addTab(p_pkPage, p_sTitle);
         return m_last;
@@ -59,6 +99,8 @@ void TabBatch::finish()
     if (m_finished || m_tabs.isNull())
         return;
     m_finished = true;
+    if (oneByOne)
+        return;
     QTabWidget* const tabs = m_tabs.data();
     for (int i = 0; i < m_titles.size(); ++i) {
         const int index = m_first + i;
@@ -72,6 +114,11 @@ void TabBatch::finish()
         tabs->setCurrentIndex(m_last);
     if (m_updatesHeld)
         tabs->setUpdatesEnabled(true);
+}
+
+void TabBatch::setOneByOne(bool p_bOneByOne)
+{
+    oneByOne = p_bOneByOne;
 }
 
 void TabBatch::removeAll(QTabWidget* p_pkTabs)
@@ -88,7 +135,16 @@ void TabBatch::clear(QTabWidget* p_pkTabs, bool p_bDelete)
 {
     if (p_pkTabs->count() == 0)
         return;
-    if (p_pkTabs->isVisible() && holdsFocus(p_pkTabs)) {
+    if (oneByOne) {
+        while (p_pkTabs->count() > 0) {
+            QWidget* page = p_pkTabs->widget(0);
+            p_pkTabs->removeTab(0);
+            if (p_bDelete)
+                delete page;
+        }
+        return;
+    }
+    if (p_pkTabs->isVisible() && keepsShown(p_pkTabs)) {
         // The tabs go from the first, as they always went: the focus moves
         // from page to page and out as it did. Only the screen updates that
         // each change of page switches off and on again for every page left

@@ -1,6 +1,8 @@
 #ifndef TABBATCH_H
 #define TABBATCH_H
 
+#include "tavrin_export.h"
+
 #include <QFlags>
 #include <QList>
 #include <QPointer>
@@ -32,7 +34,7 @@ class QWidget;
  *
  * The one-tab paths of the editors (their Add buttons) do not use this.
  */
-class TabBatch
+class TAVRIN_AUTOTEST_EXPORT TabBatch
 {
 public:
     enum Option {
@@ -44,6 +46,27 @@ public:
         ShowWhenAdded = 0x2,
     };
     Q_DECLARE_FLAGS(Options, Option)
+
+    /**
+     * The load of the tab widgets below @p p_pkRoot, for a load that goes
+     * through several of them. When the keyboard focus is in a page of one,
+     * the removal of that page moves the focus on through the pages and tab
+     * widgets after it, and a scroll area around them scrolls to each widget
+     * the focus lands on: then, while the scope lasts, every batch and
+     * removal keeps its tab widget shown, so that the focus moves through
+     * the same geometry as when the tabs went one by one.
+     */
+    class TAVRIN_AUTOTEST_EXPORT LoadScope
+    {
+    public:
+        explicit LoadScope(const QWidget* p_pkRoot);
+        ~LoadScope();
+        LoadScope(const LoadScope&) = delete;
+        LoadScope& operator=(const LoadScope&) = delete;
+
+    private:
+        bool m_engaged = false;
+    };
 
     explicit TabBatch(QTabWidget* p_pkTabs, Options p_kOptions = NoOption);
     /** Finishes the batch when it was not finished. */
@@ -60,6 +83,15 @@ public:
      * shown, with ShowWhenAdded), then the current tab that the options name.
      */
     void finish();
+
+    /**
+     * For tests: with @p p_bOneByOne every batch and every removal goes tab by
+     * tab, as the editors' loads went before batches (each tab added with its
+     * title, made current as it comes with LastCurrent, the tab widget shown
+     * at the first tab with ShowWhenAdded; tabs removed from the first), so
+     * that a test can compare the end states of both.
+     */
+    static void setOneByOne(bool p_bOneByOne);
 
     /** Removes every tab of @p p_pkTabs; the pages stay hidden children of the tab widget. */
     static void removeAll(QTabWidget* p_pkTabs);

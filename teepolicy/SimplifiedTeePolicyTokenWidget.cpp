@@ -510,6 +510,7 @@ void SimplifiedTeePolicyTokenWidget::loadKeyHash(QLineEdit* p_pkField, const QMo
 
 void SimplifiedTeePolicyTokenWidget::loadProfiles()
 {
+    const TabBatch::LoadScope scope(m_content);
     TabBatch::removeAll(ui->tabWidget_TokenProfiles);
     qDeleteAll(m_tokenProfileEditors);
     m_tokenProfileEditors.clear();
