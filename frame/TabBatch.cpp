@@ -1,6 +1,7 @@
 #include "TabBatch.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -91,6 +92,13 @@ int TabBatch::add(QWidget* p_pkPage, const QString& p_sTitle)
     }
     m_titles.append(p_sTitle);
     m_last = m_tabs->addTab(p_pkPage, QString());
+    // Attaching a close button lays out every visible tab: until the batch
+    // ends, only the current tab is visible in the tab bar.
+    QTabBar* const bar = m_tabs->tabBar();
+    if (bar->tabsClosable() && m_last != bar->currentIndex()) {
+        bar->setTabVisible(m_last, false);
+        m_tabsOutOfBar = true;
+    }
     return m_last;
 }
 
@@ -102,6 +110,9 @@ void TabBatch::finish()
     if (oneByOne)
         return;
     QTabWidget* const tabs = m_tabs.data();
+    if (m_tabsOutOfBar)
+        for (int index = m_first; index < tabs->count(); ++index)
+            tabs->tabBar()->setTabVisible(index, true);
     for (int i = 0; i < m_titles.size(); ++i) {
         const int index = m_first + i;
         // A tab renamed meanwhile keeps its new title.

@@ -106,6 +106,7 @@ private:
     bool m_hidden = false;
     bool m_updatesHeld = false;
     bool m_titlesDeferred = false;
+    bool m_tabsOutOfBar = false;
     bool m_finished = false;
     int m_first = 0;
     int m_last = -1;

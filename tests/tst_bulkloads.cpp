@@ -261,6 +261,8 @@ void compareRuns(const EditorCase& p_kCase, const Scenario& p_kScenario)
     if (qEnvironmentVariableIsSet("TAVRIN_DUMP"))
         for (int i = 0; i < qMax(batch.lines.size(), oneByOne.lines.size()); ++i)
             qDebug().noquote() << oneByOne.lines.value(i) << " | " << batch.lines.value(i);
+    if (qEnvironmentVariableIsSet("TAVRIN_DUMP"))
+        qDebug().noquote() << "pixels" << hashOf(oneByOne.pixels) << " | " << hashOf(batch.pixels);
     QCOMPARE(batch.lines, oneByOne.lines);
     QVERIFY2(batch.pixels == oneByOne.pixels, "the editor's pixels differ");
     QCOMPARE(batch.wrongCurrent, QStringList());
@@ -350,6 +352,7 @@ class tst_BulkLoads : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void customOem_data();
     void customOem();
     void teePolicy_data();
@@ -357,6 +360,12 @@ private slots:
     void debugToken_data();
     void debugToken();
 };
+
+void tst_BulkLoads::initTestCase()
+{
+    // A blinking text cursor would make two grabs of the same editor differ.
+    QApplication::setCursorFlashTime(0);
+}
 
 void tst_BulkLoads::customOem_data()
 {
