@@ -1,6 +1,7 @@
 #include "TabBatch.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -27,6 +28,28 @@ bool holdsFocus(const QWidget* p_pkTabs)
 bool keepsShown(const QWidget* p_pkTabs)
 {
     return loadScopes > 0 || holdsFocus(p_pkTabs);
+}
+
+// Shows @p p_pkTabs again without laying out the forms around it at once.
+// Showing a widget lays out every shown ancestor up to the first without a
+// layout, asking each page of the tab widget for its size; the tabs just
+// added have made those layouts pending anyway, and the event loop lays them
+// out once, as it did when each tab came in while the tab widget was shown.
+void showLaidOutLater(QWidget* p_pkTabs)
+{
+    QList<QLayout*> held;
+    for (QWidget* w = p_pkTabs->parentWidget(); w != nullptr && w->isVisible() && w->layout() != nullptr;
+         w = w->parentWidget()) {
+        if (w->layout()->isEnabled()) {
+            w->layout()->setEnabled(false);
+            held.append(w->layout());
+        }
+        if (w->isWindow())
+            break;
+    }
+    p_pkTabs->show();
+    for (QLayout* layout : held)
+        layout->setEnabled(true);
 }
 
 } // namespace
@@ -120,7 +143,7 @@ void TabBatch::finish()
             tabs->setTabText(index, m_titles.at(i));
     }
     if (m_hidden || (m_options.testFlag(ShowWhenAdded) && m_last >= 0 && tabs->isHidden()))
-        tabs->show();
+        showLaidOutLater(tabs);
     if (m_options.testFlag(LastCurrent) && m_last >= 0 && m_last < tabs->count())
         tabs->setCurrentIndex(m_last);
     if (m_updatesHeld)
