@@ -22,15 +22,19 @@ class QWidget;
  * current page hides one page and shows the next while walking every page
  * built so far. A batch instead inserts each page at once, so that the pages
  * keep their place in the keyboard focus chain, with an empty title and
- * without making it current; a shown tab widget is out of sight meanwhile.
- * finish() then sets the titles in one pass, shows the tab widget again, so
- * that it is laid out once with the real titles, and only then makes the
- * tab that the load names current, which scrolls it into view as adding it
- * last would have.
+ * without making it current; a shown tab widget is out of sight meanwhile,
+ * and the tabs after the current one stay out of the tab bar's layouts
+ * while their close buttons are attached. finish() then sets the titles in
+ * one pass, shows the tab widget again, so that it is laid out once with the
+ * real titles (the forms around it are laid out by the event loop, as
+ * before), and only then makes the tab that the load names current, which
+ * scrolls it into view as adding it last would have.
  *
  * Hiding a tab widget that holds the keyboard focus would move the focus
  * elsewhere: then the tab widget stays shown, the titles go in with their
- * tabs, and only screen updates are held back while the tabs go in or out.
+ * tabs, and only screen updates are held back while the tabs go in or out
+ * (removed from the first, as one by one, so that the focus moves on as it
+ * did).
  *
  * The one-tab paths of the editors (their Add buttons) do not use this.
  */
