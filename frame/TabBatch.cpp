@@ -135,7 +135,8 @@ void TabBatch::finish()
     QTabWidget* const tabs = m_tabs.data();
     if (m_tabsOutOfBar)
         for (int index = m_first; index < tabs->count(); ++index)
-            tabs->tabBar()->setTabVisible(index, true);
+            if (!tabs->tabBar()->isTabVisible(index))
+                tabs->tabBar()->setTabVisible(index, true);
     for (int i = 0; i < m_titles.size(); ++i) {
         const int index = m_first + i;
         // A tab renamed meanwhile keeps its new title.
