@@ -258,6 +258,7 @@ void compareRuns(const EditorCase& p_kCase, const Scenario& p_kScenario)
 {
     const Outcome oneByOne = run(p_kCase, p_kScenario, true);
     const Outcome batch = run(p_kCase, p_kScenario, false);
+    // TAVRIN_DUMP=1 prints both outcomes side by side, to see where they part.
     if (qEnvironmentVariableIsSet("TAVRIN_DUMP"))
         for (int i = 0; i < qMax(batch.lines.size(), oneByOne.lines.size()); ++i)
             qDebug().noquote() << oneByOne.lines.value(i) << " | " << batch.lines.value(i);
