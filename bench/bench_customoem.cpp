@@ -1,5 +1,6 @@
-// The custom OEM data editor's load and save, on 50 x 20 and on 100 x 20
-// subgroups x items: the cost must grow linearly with the token.
+// The custom OEM data editor's load and save, and its reload while shown,
+// on tokens of n and 2n subgroups of 20 items: the cost must grow linearly
+// with the token.
 
 #include "BenchTimer.h"
 #include "CustomOemDataTokenWidget.h"
@@ -72,19 +73,41 @@ std::unique_ptr<QStandardItemModel> generatedToken(int subgroups, int items)
 // Load and save as a host does them: the editor is built, given the token
 // and shown by the event loop, later asked for the token back. Only the load
 // (with the events it posts) and the save are timed.
-double loadAndSave(int subgroups, int items)
+double loadAndSave(const QStandardItemModel* p_pkModel)
 {
-    auto model = generatedToken(subgroups, items);
+    auto* model = const_cast<QStandardItemModel*>(p_pkModel);
     std::unique_ptr<CustomOemDataTokenWidget> editor;
-    return BenchTimer::medianMs(
-        5,
+    return BenchTimer::onceMs(
         [&] {
             editor = std::make_unique<CustomOemDataTokenWidget>();
             QCoreApplication::processEvents();
         },
         [&] {
-            editor->setModel(model.get());
+            editor->setModel(model);
             editor->initWidget();
+            QCoreApplication::processEvents();
+            editor->getModel(true);
+        },
+        BenchTimer::deleteAndSettle(editor));
+}
+
+// A reload while the editor is shown on the token, then a save: the host
+// asks the editor to read its model again (updateData(false)).
+double reloadShown(const QStandardItemModel* p_pkModel)
+{
+    auto* model = const_cast<QStandardItemModel*>(p_pkModel);
+    std::unique_ptr<CustomOemDataTokenWidget> editor;
+    return BenchTimer::onceMs(
+        [&] {
+            editor = std::make_unique<CustomOemDataTokenWidget>();
+            editor->resize(900, 700);
+            editor->show();
+            editor->setModel(model);
+            editor->initWidget();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            editor->updateData(false);
             QCoreApplication::processEvents();
             editor->getModel(true);
         },
@@ -98,8 +121,21 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const double half = loadAndSave(50, 20);
-    const double full = loadAndSave(100, 20);
-    BenchTimer::report(QStringLiteral("custom OEM data load and save, 100 x 20 vs 50 x 20"), full, half, 2.2);
+    const BenchTimer::Cases cases(argc, argv, 5);
+    const auto half = generatedToken(50, 20);
+    const auto full = generatedToken(100, 20);
+    const auto wide128 = generatedToken(128, 20);
+    const auto wide256 = generatedToken(256, 20);
+    loadAndSave(generatedToken(4, 4).get()); // warms up the styles and the first widget of each kind
+
+    cases.row(QStringLiteral("custom OEM data load and save, 100 x 20 vs 50 x 20"), 2.2, QStringLiteral("load-50"),
+              [&] { return loadAndSave(half.get()); }, QStringLiteral("load-100"),
+              [&] { return loadAndSave(full.get()); });
+    cases.row(QStringLiteral("custom OEM data load and save, 256 x 20 vs 128 x 20"), 2.2, QStringLiteral("load-128"),
+              [&] { return loadAndSave(wide128.get()); }, QStringLiteral("load-256"),
+              [&] { return loadAndSave(wide256.get()); });
+    cases.row(QStringLiteral("custom OEM data reload while shown, 256 x 20 vs 128 x 20"), 2.2,
+              QStringLiteral("reload-128"), [&] { return reloadShown(wide128.get()); }, QStringLiteral("reload-256"),
+              [&] { return reloadShown(wide256.get()); });
     return 0;
 }

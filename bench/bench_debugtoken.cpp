@@ -1,24 +1,54 @@
-// The Sorvik debug token editor's load and save, on 64 part IDs and 64 knobs
-// against 32 and 32: the cost must grow linearly with the token.
+// The debug token editors' load and save, for both families, on n part IDs
+// and n knobs against 2n, and their reload while shown: the cost must grow
+// linearly with the token.
 
 #include "BenchTimer.h"
 #include "SvkDebugTokenWidget.h"
 #include "SvkSecureToken.h"
 #include "Tavrin.h"
+#include "TmzDebugTokenWidget.h"
+#include "TmzSecureToken.h"
 
 #include <QApplication>
 #include <memory>
 
 namespace {
 
-std::unique_ptr<SvkSecureToken> generatedToken(int partIds, int knobs)
+struct Sorvik
 {
-    auto token = std::make_unique<SvkSecureToken>();
+    using Token = SvkSecureToken;
+    using PartId = SvkSecureTokenManifestExtensionPartId;
+    using Knob = SvkSecureTokenPayloadKnob;
+    using Editor = SvkDebugTokenWidget;
+    static const char* name() { return "Sorvik"; }
+    static Editor* open(Token* p_pkToken)
+    {
+        return Tavrin::createSorvikTokenWidget(p_pkToken, QStringLiteral("svk.bin"), QStringLiteral("SVK_1"));
+    }
+};
+
+struct Tamzel
+{
+    using Token = TmzSecureToken;
+    using PartId = TmzSecureTokenManifestExtensionPartId;
+    using Knob = TmzSecureTokenPayloadKnob;
+    using Editor = TmzDebugTokenWidget;
+    static const char* name() { return "Tamzel"; }
+    static Editor* open(Token* p_pkToken)
+    {
+        return Tavrin::createTamzelTokenWidget(p_pkToken, QStringLiteral("tmz.bin"), QStringLiteral("TMZ_1"));
+    }
+};
+
+template <typename Family>
+std::unique_ptr<typename Family::Token> generatedToken(int partIds, int knobs)
+{
+    auto token = std::make_unique<typename Family::Token>();
     token->manifestExtension->tokenType = 3;
     token->manifestExtension->extensionFlags = 0x81;
     token->manifestExtension->manufacturingLot = 77;
     for (int n = 0; n < partIds; ++n) {
-        auto* partId = new SvkSecureTokenManifestExtensionPartId;
+        auto* partId = new typename Family::PartId;
         for (int i = 0; i < SecureTokenPartIdData::PartIdSize; ++i)
             partId->partId[i] = static_cast<unsigned char>(n + i);
         SecureTokenBytes::fromNumber(static_cast<quint32>(n) * 0x1001u, partId->nonce);
@@ -26,7 +56,7 @@ std::unique_ptr<SvkSecureToken> generatedToken(int partIds, int knobs)
         token->manifestExtension->addPartId(partId);
     }
     for (int n = 0; n < knobs; ++n) {
-        auto* knob = new SvkSecureTokenPayloadKnob;
+        auto* knob = new typename Family::Knob;
         knob->knobName = QStringLiteral("Knob %1").arg(n);
         SecureTokenBytes::fromNumber(0x6E2D0000u + static_cast<quint32>(n), knob->knobId);
         SecureTokenBytes::fromNumber(static_cast<quint32>(n) * 0x01010101u, knob->knobData);
@@ -39,19 +69,62 @@ std::unique_ptr<SvkSecureToken> generatedToken(int partIds, int knobs)
 // Load and save as a host does them: the factory builds the editor on the
 // token, the event loop shows it, later the host asks for the token back.
 // The destruction is not timed.
-double loadAndSave(int partIds, int knobs)
+template <typename Family>
+double loadAndSave(typename Family::Token* p_pkToken)
 {
-    auto token = generatedToken(partIds, knobs);
-    std::unique_ptr<SvkDebugTokenWidget> editor;
-    return BenchTimer::medianMs(
-        7, [] { QCoreApplication::processEvents(); },
+    std::unique_ptr<typename Family::Editor> editor;
+    return BenchTimer::onceMs(
+        [] { QCoreApplication::processEvents(); },
         [&] {
-            editor.reset(
-                Tavrin::createSorvikTokenWidget(token.get(), QStringLiteral("svk.bin"), QStringLiteral("SVK_1")));
+            editor.reset(Family::open(p_pkToken));
             QCoreApplication::processEvents();
             editor->getToken(true);
         },
         BenchTimer::deleteAndSettle(editor));
+}
+
+// A reload while shown: the editor shows the token and the host asks it to
+// read the token again (loadUiFromToken), then for the token back.
+template <typename Family>
+double reloadShown(typename Family::Token* p_pkToken)
+{
+    std::unique_ptr<typename Family::Editor> editor;
+    return BenchTimer::onceMs(
+        [&] {
+            editor.reset(Family::open(p_pkToken));
+            editor->resize(900, 700);
+            editor->show();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            editor->loadUiFromToken();
+            QCoreApplication::processEvents();
+            editor->getToken(true);
+        },
+        BenchTimer::deleteAndSettle(editor));
+}
+
+template <typename Family>
+void measure(const BenchTimer::Cases& p_kCases)
+{
+    const QString family = QString::fromLatin1(Family::name());
+    const auto warmUp = generatedToken<Family>(8, 8);
+    const auto half = generatedToken<Family>(32, 32);
+    const auto full = generatedToken<Family>(64, 64);
+    const auto wide128 = generatedToken<Family>(128, 128);
+    const auto wide256 = generatedToken<Family>(256, 256);
+    loadAndSave<Family>(warmUp.get()); // warms up the styles and the first widget of each kind
+
+    const QString prefix = family.toLower() + QLatin1Char('-');
+    p_kCases.row(QStringLiteral("%1 debug token load and save, 64 + 64 vs 32 + 32 part IDs + knobs").arg(family), 2.2,
+                 prefix + QStringLiteral("load-32"), [&] { return loadAndSave<Family>(half.get()); },
+                 prefix + QStringLiteral("load-64"), [&] { return loadAndSave<Family>(full.get()); });
+    p_kCases.row(QStringLiteral("%1 debug token load and save, 256 + 256 vs 128 + 128").arg(family), 2.2,
+                 prefix + QStringLiteral("load-128"), [&] { return loadAndSave<Family>(wide128.get()); },
+                 prefix + QStringLiteral("load-256"), [&] { return loadAndSave<Family>(wide256.get()); });
+    p_kCases.row(QStringLiteral("%1 debug token reload while shown, 256 + 256 vs 128 + 128").arg(family), 2.2,
+                 prefix + QStringLiteral("reload-128"), [&] { return reloadShown<Family>(wide128.get()); },
+                 prefix + QStringLiteral("reload-256"), [&] { return reloadShown<Family>(wide256.get()); });
 }
 
 } // namespace
@@ -61,9 +134,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    loadAndSave(8, 8); // warms up the styles and the first widget of each kind
-    const double half = loadAndSave(32, 32);
-    const double full = loadAndSave(64, 64);
-    BenchTimer::report(QStringLiteral("debug token load and save, 64 + 64 vs 32 + 32 part IDs + knobs"), full, half, 2.2);
+    const BenchTimer::Cases cases(argc, argv, 7);
+    measure<Sorvik>(cases);
+    measure<Tamzel>(cases);
     return 0;
 }

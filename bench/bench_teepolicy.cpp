@@ -33,8 +33,7 @@ double loadAndSave(int profiles)
 {
     std::unique_ptr<SimplifiedTeePolicyTokenWidget> editor;
     QStandardItemModel* model = nullptr;
-    return BenchTimer::medianMs(
-        5,
+    return BenchTimer::onceMs(
         [&] {
             editor = std::make_unique<SimplifiedTeePolicyTokenWidget>();
             editor->show();
@@ -49,6 +48,34 @@ double loadAndSave(int profiles)
         BenchTimer::deleteAndSettle(editor));
 }
 
+// A reload while shown: the editor shows a token, the host gives it the
+// next one (and deletes the first, which the editor lets go), then saves.
+double reloadShown(int profiles)
+{
+    std::unique_ptr<SimplifiedTeePolicyTokenWidget> editor;
+    std::unique_ptr<QStandardItemModel> first;
+    QStandardItemModel* second = nullptr;
+    return BenchTimer::onceMs(
+        [&] {
+            editor = std::make_unique<SimplifiedTeePolicyTokenWidget>();
+            editor->show();
+            first = tokenWithProfiles(profiles);
+            editor->setModel(first.get());
+            QCoreApplication::processEvents();
+            second = tokenWithProfiles(profiles).release();
+        },
+        [&] {
+            editor->setModel(second);
+            QCoreApplication::processEvents();
+            editor->getModel(true);
+        },
+        [&] {
+            editor.reset();
+            first.reset();
+            QCoreApplication::processEvents();
+        });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -56,9 +83,15 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const BenchTimer::Cases cases(argc, argv, 5);
     loadAndSave(4); // warms up the styles and the first widget of each kind
-    const double half = loadAndSave(25);
-    const double full = loadAndSave(50);
-    BenchTimer::report(QStringLiteral("TEE policy load and save, 2 x 50 vs 2 x 25 profiles"), full, half, 2.2);
+
+    cases.row(QStringLiteral("TEE policy load and save, 2 x 64 vs 2 x 32 profiles"), 2.2, QStringLiteral("load-32"),
+              [] { return loadAndSave(32); }, QStringLiteral("load-64"), [] { return loadAndSave(64); });
+    cases.row(QStringLiteral("TEE policy load and save, 2 x 256 vs 2 x 128 profiles"), 2.2, QStringLiteral("load-128"),
+              [] { return loadAndSave(128); }, QStringLiteral("load-256"), [] { return loadAndSave(256); });
+    cases.row(QStringLiteral("TEE policy reload while shown, 2 x 256 vs 2 x 128 profiles"), 2.2,
+              QStringLiteral("reload-128"), [] { return reloadShown(128); }, QStringLiteral("reload-256"),
+              [] { return reloadShown(256); });
     return 0;
 }

@@ -2,12 +2,11 @@
 #define TABTITLE_H
 
 #include <QString>
-#include <QTabWidget>
 
 /**
- * Tabs of the editors' tab widgets: names shown as tab texts exactly as they
- * are typed (an "&" in a name never becomes a keyboard shortcut of the tab),
- * and pages removed with their tabs.
+ * Tab texts of the editors' tab widgets: names shown exactly as they are
+ * typed (an "&" in a name never becomes a keyboard shortcut of the tab).
+ * TabBatch adds and removes the tabs of a load.
  */
 namespace TabTitle {
 
@@ -23,16 +22,6 @@ inline QString toName(const QString& p_sTitle)
 {
     QString name = p_sTitle;
     return name.replace(QLatin1String("&&"), QLatin1String("&"));
-}
-
-/** Removes every tab of @p p_pkTabs and deletes its page (the pages' data stays untouched). */
-inline void deletePages(QTabWidget* p_pkTabs)
-{
-    while (p_pkTabs->count() > 0) {
-        QWidget* page = p_pkTabs->widget(0);
-        p_pkTabs->removeTab(0);
-        delete page;
-    }
 }
 
 } // namespace TabTitle

@@ -8,6 +8,7 @@
 #include "CustomTokenItem.h"
 #include "CustomTokenSubgroup.h"
 #include "DatagroupFlagsEditor.h"
+#include "TabBatch.h"
 #include "TabTitle.h"
 #include "TokenFlagsEditor.h"
 #include "TokenModel.h"
@@ -75,7 +76,7 @@ CustomOemDataTokenWidget::CustomOemDataTokenWidget(QWidget* parent)
     initAppStyle();
 
     // The designer's page only stands in for the subgroup tabs.
-    TabTitle::deletePages(ui->tabWidget_Subgroups);
+    TabBatch::deleteAll(ui->tabWidget_Subgroups);
     ui->tab = nullptr;
     ui->widget_Subgroup = nullptr;
     ui->tabWidget_Subgroups->hide();
@@ -156,7 +157,8 @@ void CustomOemDataTokenWidget::initAppStyle()
                        CustomOem::kButtonPadding, CustomOem::kButtonBorderWidth);
 }
 
-CustomTokenSubgroup* CustomOemDataTokenWidget::addSubgroupToUi(QString p_sName, int p_nId, QString p_sFlags)
+CustomTokenSubgroup* CustomOemDataTokenWidget::addSubgroupToUi(QString p_sName, int p_nId, QString p_sFlags,
+                                                               TabBatch* p_pkBatch)
 {
     auto* subgroup = new CustomTokenSubgroup(nullptr);
     subgroup->setSubgroupId(p_nId);
@@ -165,7 +167,10 @@ CustomTokenSubgroup* CustomOemDataTokenWidget::addSubgroupToUi(QString p_sName, 
     subgroup->setSubgroupName(p_sName);
     subgroup->setSubgroupFlags(p_sFlags);
 
-    CustomOem::addTab(ui->tabWidget_Subgroups, subgroup, p_sName);
+    if (p_pkBatch != nullptr)
+        p_pkBatch->add(subgroup, TabTitle::fromName(p_sName));
+    else
+        CustomOem::addTab(ui->tabWidget_Subgroups, subgroup, p_sName);
     connect(subgroup, SIGNAL(nameChanged(const QString&)), this, SLOT(updateTabName(const QString&)));
     return subgroup;
 }
@@ -203,7 +208,7 @@ void CustomOemDataTokenWidget::removeSubgroupFromModel(CustomTokenSubgroup* p_pk
 
 void CustomOemDataTokenWidget::loadFromModel()
 {
-    TabTitle::deletePages(ui->tabWidget_Subgroups);
+    TabBatch::deleteAll(ui->tabWidget_Subgroups);
     ui->tabWidget_Subgroups->hide();
 
     QStandardItem* token = TokenModel::tokenNode(m_model);
@@ -233,6 +238,10 @@ void CustomOemDataTokenWidget::loadFromModel()
     QStandardItem* list = TokenModel::subgroupList(token);
     if (list == nullptr)
         return;
+    // The tabs go in as one batch, which shows the tab widget and leaves the
+    // last subgroup current, and the last item of each subgroup, as adding
+    // each tab and making it current did.
+    TabBatch subgroups(ui->tabWidget_Subgroups, TabBatch::LastCurrent | TabBatch::ShowWhenAdded);
     for (int row = 0; row < list->rowCount(); ++row) {
         QStandardItem* node = TokenModel::child(list, row, 0);
         const QStandardItem* name = TokenModel::valueCell(node, TokenModel::SubgroupNameRow);
@@ -240,10 +249,11 @@ void CustomOemDataTokenWidget::loadFromModel()
         const QStandardItem* flags = TokenModel::valueCell(node, TokenModel::SubgroupFlagsRow);
         if (node == nullptr || name == nullptr || id == nullptr || flags == nullptr)
             return;
-        CustomTokenSubgroup* subgroup =
-            addSubgroupToUi(TokenModel::text(name), TokenModel::text(id).toInt(nullptr, 10), TokenModel::text(flags));
+        CustomTokenSubgroup* subgroup = addSubgroupToUi(
+            TokenModel::text(name), TokenModel::text(id).toInt(nullptr, 10), TokenModel::text(flags), &subgroups);
         subgroup->setStandardItem(node);
 
+        TabBatch itemTabs(subgroup->itemTabs(), TabBatch::LastCurrent | TabBatch::ShowWhenAdded);
         QStandardItem* items = TokenModel::child(node, TokenModel::SubgroupItemsRow, 0);
         for (int j = 0; items != nullptr && j < items->rowCount(); ++j) {
             QStandardItem* itemNode = TokenModel::child(items, j, 0);
@@ -257,7 +267,7 @@ void CustomOemDataTokenWidget::loadFromModel()
                 break;
             CustomTokenItem* item =
                 subgroup->addItemToUi(TokenModel::text(itemName), TokenModel::text(itemId).toInt(nullptr, 10),
-                                      TokenModel::text(size), TokenModel::text(type));
+                                      TokenModel::text(size), TokenModel::text(type), itemTabs);
             item->setItemValue(TokenModel::text(value));
             item->setStandardItem(itemNode);
         }

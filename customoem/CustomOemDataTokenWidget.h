@@ -10,6 +10,7 @@
 
 class CustomTokenSubgroup;
 class QStandardItemModel;
+class TabBatch;
 class Ui_CustomOemDataTokenWidget;
 
 /**
@@ -64,7 +65,8 @@ private slots:
 private:
     void showHideBindingControls();
     void initAppStyle();
-    CustomTokenSubgroup* addSubgroupToUi(QString p_sName, int p_nId, QString p_sFlags);
+    /** Adds one subgroup tab and makes it current; with @p p_pkBatch, as a tab of that batch of a load. */
+    CustomTokenSubgroup* addSubgroupToUi(QString p_sName, int p_nId, QString p_sFlags, TabBatch* p_pkBatch = nullptr);
     void addSubgroupToModel(CustomTokenSubgroup* p_pkSubgroup);
     void removeSubgroupFromModel(CustomTokenSubgroup* p_pkSubgroup);
     void loadFromModel();

@@ -7,6 +7,7 @@
 #include "CustomOemHelpers.h"
 #include "CustomTokenItem.h"
 #include "SubgroupFlagsEditor.h"
+#include "TabBatch.h"
 #include "TabTitle.h"
 #include "TokenModel.h"
 
@@ -28,7 +29,7 @@ CustomTokenSubgroup::CustomTokenSubgroup(QWidget* parent)
     ui->spinBox_SubgroupId->hide();
 
     // The designer's page only stands in for the item tabs.
-    TabTitle::deletePages(ui->tabWidget_Items);
+    TabBatch::deleteAll(ui->tabWidget_Items);
     ui->tab = nullptr;
     ui->widget_Item = nullptr;
     ui->tabWidget_Items->hide();
@@ -111,7 +112,8 @@ bool CustomTokenSubgroup::canHoldItems() const
     return itemList() != nullptr || m_subgroupNode->rowCount() == TokenModel::SubgroupItemsRow;
 }
 
-CustomTokenItem* CustomTokenSubgroup::addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType)
+CustomTokenItem* CustomTokenSubgroup::newItem(QString& p_sName, int p_nId, const QString& p_sSize,
+                                              const QString& p_sType)
 {
     auto* item = new CustomTokenItem(nullptr);
     item->setItemId(p_nId);
@@ -120,10 +122,29 @@ CustomTokenItem* CustomTokenSubgroup::addItemToUi(QString p_sName, int p_nId, QS
     item->setItemName(p_sName);
     item->setItemSize(p_sSize);
     item->setDataType(p_sType);
+    return item;
+}
 
+CustomTokenItem* CustomTokenSubgroup::addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType)
+{
+    CustomTokenItem* item = newItem(p_sName, p_nId, p_sSize, p_sType);
     CustomOem::addTab(ui->tabWidget_Items, item, p_sName);
     connect(item, SIGNAL(nameChanged(const QString&)), this, SLOT(updateTabName(const QString&)));
     return item;
+}
+
+CustomTokenItem* CustomTokenSubgroup::addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType,
+                                                  TabBatch& p_kBatch)
+{
+    CustomTokenItem* item = newItem(p_sName, p_nId, p_sSize, p_sType);
+    p_kBatch.add(item, TabTitle::fromName(p_sName));
+    connect(item, SIGNAL(nameChanged(const QString&)), this, SLOT(updateTabName(const QString&)));
+    return item;
+}
+
+QTabWidget* CustomTokenSubgroup::itemTabs() const
+{
+    return ui->tabWidget_Items;
 }
 
 void CustomTokenSubgroup::addItemToModel(CustomTokenItem* p_pkItem)

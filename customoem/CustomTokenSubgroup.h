@@ -8,6 +8,8 @@
 
 class CustomTokenItem;
 class QStandardItem;
+class QTabWidget;
+class TabBatch;
 class Ui_CustomTokenSubgroup;
 
 /**
@@ -46,6 +48,10 @@ public:
 
     /** Adds and shows a new item tab; an empty name becomes "Item #<id>". */
     CustomTokenItem* addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType);
+    /** The same as a tab of @p p_kBatch, a batch of a load on itemTabs(). */
+    CustomTokenItem* addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType, TabBatch& p_kBatch);
+    /** The tab widget of the item tabs, for the batch of a load. */
+    QTabWidget* itemTabs() const;
     /** Appends the item node of @p p_pkItem under the subgroup node and links the tab to it. */
     void addItemToModel(CustomTokenItem* p_pkItem);
     /** Removes the item node that @p p_pkItem stands for. */
@@ -66,6 +72,8 @@ private slots:
     void on_pushButton_RemoveItem_clicked();
 
 private:
+    /** A new item page; an empty @p p_sName becomes "Item #<id>" there and in the page. */
+    CustomTokenItem* newItem(QString& p_sName, int p_nId, const QString& p_sSize, const QString& p_sType);
     QStandardItem* itemList() const;
     bool canHoldItems() const;
 

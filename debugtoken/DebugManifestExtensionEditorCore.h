@@ -4,6 +4,7 @@
 #include "BitFlagsDialog.h"
 #include "DebugManifestExtensionForm.h"
 #include "DebugObjectHolder.h"
+#include "TabBatch.h"
 
 #include <QList>
 #include <QSet>
@@ -56,10 +57,12 @@ public:
         // two forms, and the later one's save would undo an edit in the other.
         const QList<PartId*> partIds = extension->partIds;
         QSet<PartId*> shown;
+        // One batch, which leaves the last tab current as adding each did.
+        TabBatch batch(m_form.tabs(), TabBatch::LastCurrent);
         for (PartId* partId : partIds) {
             if (partId != nullptr && !shown.contains(partId)) {
                 shown.insert(partId);
-                addPartIdToUi(partId);
+                m_form.addTab(newPage(partId), batch);
             }
         }
     }
@@ -88,12 +91,7 @@ public:
         }
     }
 
-    void addPartIdToUi(PartId* p_pkPartId)
-    {
-        auto* page = new PartIdPage;
-        page->setPartId(p_pkPartId);
-        m_form.addTab(page);
-    }
+    void addPartIdToUi(PartId* p_pkPartId) { m_form.addTab(newPage(p_pkPartId)); }
 
     void addPartIdToObject(PartId* p_pkPartId)
     {
@@ -154,6 +152,13 @@ public:
     }
 
 private:
+    static PartIdPage* newPage(PartId* p_pkPartId)
+    {
+        auto* page = new PartIdPage;
+        page->setPartId(p_pkPartId);
+        return page;
+    }
+
     PartIdPage* pageAt(int p_nIndex) const { return qobject_cast<PartIdPage*>(m_form.tabs()->widget(p_nIndex)); }
 
     QWidget* m_editor;

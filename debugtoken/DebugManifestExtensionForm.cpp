@@ -1,7 +1,7 @@
 #include "DebugManifestExtensionForm.h"
 
 #include "DebugFieldText.h"
-#include "TabTitle.h"
+#include "TabBatch.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -83,7 +83,7 @@ void DebugManifestExtensionForm::save(Values& p_kValues)
 
 void DebugManifestExtensionForm::removeAllTabs()
 {
-    TabTitle::deletePages(m_tabs);
+    TabBatch::deleteAll(m_tabs);
 }
 
 void DebugManifestExtensionForm::addTab(QWidget* p_pkPage)
@@ -91,6 +91,11 @@ void DebugManifestExtensionForm::addTab(QWidget* p_pkPage)
     const int count = m_tabs->count();
     const int index = m_tabs->addTab(p_pkPage, QStringLiteral("#%1").arg(count));
     m_tabs->setCurrentIndex(index);
+}
+
+void DebugManifestExtensionForm::addTab(QWidget* p_pkPage, TabBatch& p_kBatch)
+{
+    p_kBatch.add(p_pkPage, QStringLiteral("#%1").arg(m_tabs->count()));
 }
 
 QWidget* DebugManifestExtensionForm::takeTabOnConfirmation(int p_nIndex)

@@ -8,6 +8,7 @@ class QLineEdit;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
+class TabBatch;
 
 /**
  * The form of a manifest extension editor of either debug family: the
@@ -57,6 +58,8 @@ public:
     void removeAllTabs();
     /** Adds @p p_pkPage as the last tab, titled by the tab count, and makes it current. */
     void addTab(QWidget* p_pkPage);
+    /** The same as a tab of @p p_kBatch, the batch of a load on tabs(), which makes its last tab current. */
+    void addTab(QWidget* p_pkPage, TabBatch& p_kBatch);
     /**
      * Asks the user whether the tab at @p p_nIndex goes (the last tab never
      * does). Returns its page, taken out of the tab widget, or null when the

@@ -2,6 +2,7 @@
 #define DEBUGPAYLOADEDITORCORE_H
 
 #include "DebugObjectHolder.h"
+#include "TabBatch.h"
 #include "TabTitle.h"
 
 #include <QList>
@@ -35,12 +36,13 @@ public:
     void load()
     {
         // The pages go; their knobs are the host's and stay untouched.
-        TabTitle::deletePages(m_tabs);
+        TabBatch::deleteAll(m_tabs);
         Payload* payload = m_payload.get();
         if (payload == nullptr)
             return;
         const auto knobs = payload->knobList;
         QSet<const void*> shown;
+        TabBatch batch(m_tabs);
         for (auto* knob : knobs) {
             // A hole in the host's list has nothing to show or to write back;
             // a knob listed twice gets one page, so that a save hands it over
@@ -50,7 +52,7 @@ public:
             shown.insert(knob);
             auto* page = new KnobPage;
             page->setKnob(knob);
-            m_tabs->addTab(page, TabTitle::fromName(knob->knobName));
+            batch.add(page, TabTitle::fromName(knob->knobName));
         }
     }
 

@@ -1,6 +1,10 @@
 #ifndef DEBUGTOKENEDITORCORE_H
 #define DEBUGTOKENEDITORCORE_H
 
+#include "TabBatch.h"
+
+#include <QWidget>
+
 /*
  * What the debug token editors of both families do with their token: it is
  * handed to the manifest extension editor first, then to the payload
@@ -26,6 +30,12 @@ public:
     {
         if (m_manifestExtension == nullptr || m_payload == nullptr)
             return;
+        // The focus in a knob page moves on through the part-ID tabs when
+        // the knob tabs go: those stay shown then.
+        const QWidget* editor = m_manifestExtension;
+        while (editor->parentWidget() != nullptr && !editor->isAncestorOf(m_payload))
+            editor = editor->parentWidget();
+        const TabBatch::LoadScope scope(editor);
         m_manifestExtension->setManifestExtension(m_token != nullptr ? m_token->manifestExtension : nullptr);
         m_payload->setPayload(m_token != nullptr ? m_token->payload : nullptr);
     }

@@ -10,6 +10,7 @@
 #include "PolicyFlagsSelectionEditor.h"
 #include "SPIDWidget.h"
 #include "SigningServiceClient.h"
+#include "TabBatch.h"
 #include "TabTitle.h"
 #include "TeePolicyTokenTree.h"
 #include "TokenHeaderWidget.h"
@@ -25,6 +26,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -95,14 +97,21 @@ std::array<KeyHashRow, 4> keyHashRows(const Ui_SimplifiedTeePolicyTokenWidget* u
 
 // Visits every page of a tab widget and comes back to the current one, so
 // that pages laid out while hidden take the sizes of the view just chosen.
+// Screen updates stay off meanwhile: each change of page would otherwise
+// switch them off and on again for every page.
 void cycleTabs(QTabWidget* p_pkTabs)
 {
     if (p_pkTabs->count() == 0)
         return;
+    const bool holdUpdates = p_pkTabs->updatesEnabled();
+    if (holdUpdates)
+        p_pkTabs->setUpdatesEnabled(false);
     const int current = p_pkTabs->currentIndex();
     for (int i = 0; i < p_pkTabs->count(); ++i)
         p_pkTabs->setCurrentIndex(i);
     p_pkTabs->setCurrentIndex(current);
+    if (holdUpdates)
+        p_pkTabs->setUpdatesEnabled(true);
 }
 
 } // namespace
@@ -241,8 +250,14 @@ void SimplifiedTeePolicyTokenWidget::updateBootTargetTab(int p_nIndex, BootTarge
     QTabWidget* const tabs = ui->tabWidget_BootTargetProfiles;
     if (p_nIndex < 0 || p_nIndex >= tabs->count())
         return;
-    const QPixmap bullet = QPixmap(QStringLiteral(":/tavrin/bullet-") + bulletColour(p_eState) + QStringLiteral(".png"))
-                               .scaled(kBulletSize, kBulletSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Each of the four bullets is read and scaled once, not once per tab.
+    const QString file = QStringLiteral(":/tavrin/bullet-") + bulletColour(p_eState) + QStringLiteral(".png");
+    const QString key = file + QStringLiteral("@%1").arg(kBulletSize);
+    QPixmap bullet;
+    if (!QPixmapCache::find(key, &bullet)) {
+        bullet = QPixmap(file).scaled(kBulletSize, kBulletSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QPixmapCache::insert(key, bullet);
+    }
     tabs->setTabIcon(p_nIndex, QIcon(bullet));
 }
 
@@ -404,8 +419,8 @@ void SimplifiedTeePolicyTokenWidget::loadUiFromModel()
             row.field->clear();
         ui->spinBox_MfgWatchdogTimeout->setValue(0);
         // The pages go with the next token; until then they are only out of sight.
-        ui->tabWidget_TokenProfiles->clear();
-        ui->tabWidget_BootTargetProfiles->clear();
+        TabBatch::removeAll(ui->tabWidget_TokenProfiles);
+        TabBatch::removeAll(ui->tabWidget_BootTargetProfiles);
         ui->widget_Headers->loadFromModel(nullptr);
         updateEnabledStates();
         return;
@@ -462,29 +477,32 @@ void SimplifiedTeePolicyTokenWidget::loadKeyHash(QLineEdit* p_pkField, const QMo
 
 void SimplifiedTeePolicyTokenWidget::loadProfiles()
 {
-    ui->tabWidget_TokenProfiles->clear();
+    const TabBatch::LoadScope scope(m_content);
+    TabBatch::removeAll(ui->tabWidget_TokenProfiles);
     qDeleteAll(m_tokenProfileEditors);
     m_tokenProfileEditors.clear();
     const QModelIndex tokenProfiles = m_positions->index(Tree::TokenProfileItems);
     if (tokenProfiles.isValid()) {
+        TabBatch batch(ui->tabWidget_TokenProfiles);
         for (int row = 0; row < m_model->rowCount(tokenProfiles); ++row) {
             auto* page = new TokenProfileEditor(nullptr);
             const QString title = page->setRootIndex(m_model->index(row, 0, tokenProfiles));
-            ui->tabWidget_TokenProfiles->addTab(page, TabTitle::fromName(title));
+            batch.add(page, TabTitle::fromName(title));
             m_tokenProfileEditors.append(page);
             connect(page, SIGNAL(editFlags(QString,QLineEdit*)), this, SLOT(editFlags(QString,QLineEdit*)));
         }
     }
 
-    ui->tabWidget_BootTargetProfiles->clear();
+    TabBatch::removeAll(ui->tabWidget_BootTargetProfiles);
     qDeleteAll(m_bootTargetProfileEditors);
     m_bootTargetProfileEditors.clear();
     const QModelIndex bootTargets = m_positions->index(Tree::BootTargetProfileItems);
     if (bootTargets.isValid()) {
+        TabBatch batch(ui->tabWidget_BootTargetProfiles);
         for (int row = 0; row < m_model->rowCount(bootTargets); ++row) {
             auto* page = new BootTargetProfileEditor(nullptr);
             const QString title = page->setRootIndex(m_model->index(row, 0, bootTargets));
-            const int tab = ui->tabWidget_BootTargetProfiles->addTab(page, TabTitle::fromName(title));
+            const int tab = batch.add(page, TabTitle::fromName(title));
             m_bootTargetProfileEditors.append(page);
             page->setProperty(kBootTargetTabProperty, tab);
             connect(page, SIGNAL(editFlags(QString,QLineEdit*)), this, SLOT(editFlags(QString,QLineEdit*)));
