@@ -3,42 +3,12 @@
 // linearly with the token.
 
 #include "BenchTimer.h"
-#include "SvkDebugTokenWidget.h"
-#include "SvkSecureToken.h"
-#include "Tavrin.h"
-#include "TmzDebugTokenWidget.h"
-#include "TmzSecureToken.h"
+#include "DebugFamilies.h"
 
 #include <QApplication>
 #include <memory>
 
 namespace {
-
-struct Sorvik
-{
-    using Token = SvkSecureToken;
-    using PartId = SvkSecureTokenManifestExtensionPartId;
-    using Knob = SvkSecureTokenPayloadKnob;
-    using Editor = SvkDebugTokenWidget;
-    static const char* name() { return "Sorvik"; }
-    static Editor* open(Token* p_pkToken)
-    {
-        return Tavrin::createSorvikTokenWidget(p_pkToken, QStringLiteral("svk.bin"), QStringLiteral("SVK_1"));
-    }
-};
-
-struct Tamzel
-{
-    using Token = TmzSecureToken;
-    using PartId = TmzSecureTokenManifestExtensionPartId;
-    using Knob = TmzSecureTokenPayloadKnob;
-    using Editor = TmzDebugTokenWidget;
-    static const char* name() { return "Tamzel"; }
-    static Editor* open(Token* p_pkToken)
-    {
-        return Tavrin::createTamzelTokenWidget(p_pkToken, QStringLiteral("tmz.bin"), QStringLiteral("TMZ_1"));
-    }
-};
 
 template <typename Family>
 std::unique_ptr<typename Family::Token> generatedToken(int partIds, int knobs)
@@ -72,7 +42,7 @@ std::unique_ptr<typename Family::Token> generatedToken(int partIds, int knobs)
 template <typename Family>
 double loadAndSave(typename Family::Token* p_pkToken)
 {
-    std::unique_ptr<typename Family::Editor> editor;
+    std::unique_ptr<typename Family::TokenEditor> editor;
     return BenchTimer::onceMs(
         [] { QCoreApplication::processEvents(); },
         [&] {
@@ -88,7 +58,7 @@ double loadAndSave(typename Family::Token* p_pkToken)
 template <typename Family>
 double reloadShown(typename Family::Token* p_pkToken)
 {
-    std::unique_ptr<typename Family::Editor> editor;
+    std::unique_ptr<typename Family::TokenEditor> editor;
     return BenchTimer::onceMs(
         [&] {
             editor.reset(Family::open(p_pkToken));
@@ -105,9 +75,8 @@ double reloadShown(typename Family::Token* p_pkToken)
 }
 
 template <typename Family>
-void measure(const BenchTimer::Cases& p_kCases)
+void measure(const BenchTimer::Cases& p_kCases, const QString& family)
 {
-    const QString family = QString::fromLatin1(Family::name());
     const auto warmUp = generatedToken<Family>(8, 8);
     const auto half = generatedToken<Family>(32, 32);
     const auto full = generatedToken<Family>(64, 64);
@@ -135,7 +104,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchTimer::Cases cases(argc, argv, 7);
-    measure<Sorvik>(cases);
-    measure<Tamzel>(cases);
+    measure<DebugFamilies::Svk>(cases, QStringLiteral("Sorvik"));
+    measure<DebugFamilies::Tmz>(cases, QStringLiteral("Tamzel"));
     return 0;
 }
