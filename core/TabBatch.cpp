@@ -170,45 +170,34 @@ void TabBatch::clear(QTabWidget* p_pkTabs, bool p_bDelete)
 {
     if (p_pkTabs->count() == 0)
         return;
-    if (oneByOne) {
-        while (p_pkTabs->count() > 0) {
-            QWidget* page = p_pkTabs->widget(0);
-            p_pkTabs->removeTab(0);
-            if (p_bDelete)
-                delete page;
-        }
-        return;
-    }
-    if (p_pkTabs->isVisible() && keepsShown(p_pkTabs)) {
+    const auto removeAt = [p_pkTabs, p_bDelete](int p_nIndex) {
+        QWidget* page = p_pkTabs->widget(p_nIndex);
+        p_pkTabs->removeTab(p_nIndex);
+        if (p_bDelete)
+            delete page;
+    };
+    const bool shown = p_pkTabs->isVisible();
+    if (oneByOne || (shown && keepsShown(p_pkTabs))) {
         // The tabs go from the first, as they always went: the focus moves
         // from page to page and out as it did. Only the screen updates that
         // each change of page switches off and on again for every page left
         // are held back.
-        const bool holdUpdates = p_pkTabs->updatesEnabled();
+        const bool holdUpdates = !oneByOne && p_pkTabs->updatesEnabled();
         if (holdUpdates)
             p_pkTabs->setUpdatesEnabled(false);
-        while (p_pkTabs->count() > 0) {
-            QWidget* page = p_pkTabs->widget(0);
-            p_pkTabs->removeTab(0);
-            if (p_bDelete)
-                delete page;
-        }
+        while (p_pkTabs->count() > 0)
+            removeAt(0);
         if (holdUpdates)
             p_pkTabs->setUpdatesEnabled(true);
         return;
     }
     // Out of sight, with the first tab current, the tabs go from the last:
     // no other page is made current on the way.
-    const bool hide = p_pkTabs->isVisible();
-    if (hide)
+    if (shown)
         p_pkTabs->hide();
     p_pkTabs->setCurrentIndex(0);
-    for (int index = p_pkTabs->count() - 1; index >= 0; --index) {
-        QWidget* page = p_pkTabs->widget(index);
-        p_pkTabs->removeTab(index);
-        if (p_bDelete)
-            delete page;
-    }
-    if (hide)
+    for (int index = p_pkTabs->count() - 1; index >= 0; --index)
+        removeAt(index);
+    if (shown)
         p_pkTabs->show();
 }

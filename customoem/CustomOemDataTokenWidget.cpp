@@ -9,7 +9,6 @@
 #include "CustomTokenSubgroup.h"
 #include "DatagroupFlagsEditor.h"
 #include "TabBatch.h"
-#include "TabTitle.h"
 #include "TokenFlagsEditor.h"
 #include "TokenModel.h"
 
@@ -167,10 +166,7 @@ CustomTokenSubgroup* CustomOemDataTokenWidget::addSubgroupToUi(QString p_sName, 
     subgroup->setSubgroupName(p_sName);
     subgroup->setSubgroupFlags(p_sFlags);
 
-    if (p_pkBatch != nullptr)
-        p_pkBatch->add(subgroup, TabTitle::fromName(p_sName));
-    else
-        CustomOem::addTab(ui->tabWidget_Subgroups, subgroup, p_sName);
+    CustomOem::addTab(ui->tabWidget_Subgroups, subgroup, p_sName, p_pkBatch);
     connect(subgroup, SIGNAL(nameChanged(const QString&)), this, SLOT(updateTabName(const QString&)));
     return subgroup;
 }
@@ -267,7 +263,7 @@ void CustomOemDataTokenWidget::loadFromModel()
                 break;
             CustomTokenItem* item =
                 subgroup->addItemToUi(TokenModel::text(itemName), TokenModel::text(itemId).toInt(nullptr, 10),
-                                      TokenModel::text(size), TokenModel::text(type), itemTabs);
+                                      TokenModel::text(size), TokenModel::text(type), &itemTabs);
             item->setItemValue(TokenModel::text(value));
             item->setStandardItem(itemNode);
         }

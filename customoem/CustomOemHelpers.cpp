@@ -1,5 +1,6 @@
 #include "CustomOemHelpers.h"
 
+#include "TabBatch.h"
 #include "TabTitle.h"
 #include "TokenModel.h"
 
@@ -33,8 +34,12 @@ void removeNode(QStandardItem* list, const QStandardItem* node)
         list->removeRow(row);
 }
 
-void addTab(QTabWidget* tabs, QWidget* page, const QString& name)
+void addTab(QTabWidget* tabs, QWidget* page, const QString& name, TabBatch* batch)
 {
+    if (batch != nullptr) {
+        batch->add(page, TabTitle::fromName(name));
+        return;
+    }
     if (tabs->isHidden())
         tabs->show();
     tabs->addTab(page, TabTitle::fromName(name));

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QTabWidget;
+class TabBatch;
 class QWidget;
 
 namespace CustomOem {
@@ -66,8 +67,11 @@ QList<QStandardItem*> fieldRow(const QString& name, const QString& visibility, c
 void removeNode(QStandardItem* list, const QStandardItem* node);
 
 
-/** Adds @p page as the current tab of @p tabs, titled tabTitle(@p name), and shows the tabs. */
-void addTab(QTabWidget* tabs, QWidget* page, const QString& name);
+/**
+ * Adds @p page as the current tab of @p tabs, titled TabTitle::fromName(@p name),
+ * and shows the tabs; with @p batch, as a tab of that batch of a load on @p tabs.
+ */
+void addTab(QTabWidget* tabs, QWidget* page, const QString& name, TabBatch* batch = nullptr);
 
 /** Retitles the tab of @p page (tabTitle(@p name)); nothing when @p page is not a tab of @p tabs. */
 void renameTab(QTabWidget* tabs, QObject* page, const QString& name);

@@ -8,7 +8,6 @@
 #include "CustomTokenItem.h"
 #include "SubgroupFlagsEditor.h"
 #include "TabBatch.h"
-#include "TabTitle.h"
 #include "TokenModel.h"
 
 #include <QBrush>
@@ -112,8 +111,8 @@ bool CustomTokenSubgroup::canHoldItems() const
     return itemList() != nullptr || m_subgroupNode->rowCount() == TokenModel::SubgroupItemsRow;
 }
 
-CustomTokenItem* CustomTokenSubgroup::newItem(QString& p_sName, int p_nId, const QString& p_sSize,
-                                              const QString& p_sType)
+CustomTokenItem* CustomTokenSubgroup::addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType,
+                                                  TabBatch* p_pkBatch)
 {
     auto* item = new CustomTokenItem(nullptr);
     item->setItemId(p_nId);
@@ -122,22 +121,8 @@ CustomTokenItem* CustomTokenSubgroup::newItem(QString& p_sName, int p_nId, const
     item->setItemName(p_sName);
     item->setItemSize(p_sSize);
     item->setDataType(p_sType);
-    return item;
-}
 
-CustomTokenItem* CustomTokenSubgroup::addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType)
-{
-    CustomTokenItem* item = newItem(p_sName, p_nId, p_sSize, p_sType);
-    CustomOem::addTab(ui->tabWidget_Items, item, p_sName);
-    connect(item, SIGNAL(nameChanged(const QString&)), this, SLOT(updateTabName(const QString&)));
-    return item;
-}
-
-CustomTokenItem* CustomTokenSubgroup::addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType,
-                                                  TabBatch& p_kBatch)
-{
-    CustomTokenItem* item = newItem(p_sName, p_nId, p_sSize, p_sType);
-    p_kBatch.add(item, TabTitle::fromName(p_sName));
+    CustomOem::addTab(ui->tabWidget_Items, item, p_sName, p_pkBatch);
     connect(item, SIGNAL(nameChanged(const QString&)), this, SLOT(updateTabName(const QString&)));
     return item;
 }

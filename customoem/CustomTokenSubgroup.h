@@ -46,10 +46,12 @@ public:
     QStandardItem* getStandardItem() const;
     void setStandardItem(QStandardItem* p_pkItem);
 
-    /** Adds and shows a new item tab; an empty name becomes "Item #<id>". */
-    CustomTokenItem* addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType);
-    /** The same as a tab of @p p_kBatch, a batch of a load on itemTabs(). */
-    CustomTokenItem* addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType, TabBatch& p_kBatch);
+    /**
+     * Adds and shows a new item tab, made current; an empty name becomes
+     * "Item #<id>". With @p p_pkBatch, as a tab of that batch of a load on itemTabs().
+     */
+    CustomTokenItem* addItemToUi(QString p_sName, int p_nId, QString p_sSize, QString p_sType,
+                                 TabBatch* p_pkBatch = nullptr);
     /** The tab widget of the item tabs, for the batch of a load. */
     QTabWidget* itemTabs() const;
     /** Appends the item node of @p p_pkItem under the subgroup node and links the tab to it. */
@@ -72,8 +74,6 @@ private slots:
     void on_pushButton_RemoveItem_clicked();
 
 private:
-    /** A new item page; an empty @p p_sName becomes "Item #<id>" there and in the page. */
-    CustomTokenItem* newItem(QString& p_sName, int p_nId, const QString& p_sSize, const QString& p_sType);
     QStandardItem* itemList() const;
     bool canHoldItems() const;
 

@@ -62,7 +62,7 @@ public:
         for (PartId* partId : partIds) {
             if (partId != nullptr && !shown.contains(partId)) {
                 shown.insert(partId);
-                m_form.addTab(newPage(partId), batch);
+                m_form.addTab(newPage(partId), &batch);
             }
         }
     }

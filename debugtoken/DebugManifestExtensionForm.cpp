@@ -86,16 +86,15 @@ void DebugManifestExtensionForm::removeAllTabs()
     TabBatch::deleteAll(m_tabs);
 }
 
-void DebugManifestExtensionForm::addTab(QWidget* p_pkPage)
+void DebugManifestExtensionForm::addTab(QWidget* p_pkPage, TabBatch* p_pkBatch)
 {
-    const int count = m_tabs->count();
-    const int index = m_tabs->addTab(p_pkPage, QStringLiteral("#%1").arg(count));
+    const QString title = QStringLiteral("#%1").arg(m_tabs->count());
+    if (p_pkBatch != nullptr) {
+        p_pkBatch->add(p_pkPage, title);
+        return;
+    }
+    const int index = m_tabs->addTab(p_pkPage, title);
     m_tabs->setCurrentIndex(index);
-}
-
-void DebugManifestExtensionForm::addTab(QWidget* p_pkPage, TabBatch& p_kBatch)
-{
-    p_kBatch.add(p_pkPage, QStringLiteral("#%1").arg(m_tabs->count()));
 }
 
 QWidget* DebugManifestExtensionForm::takeTabOnConfirmation(int p_nIndex)

@@ -56,10 +56,12 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
     /** Removes every tab and deletes its page. */
     void removeAllTabs();
-    /** Adds @p p_pkPage as the last tab, titled by the tab count, and makes it current. */
-    void addTab(QWidget* p_pkPage);
-    /** The same as a tab of @p p_kBatch, the batch of a load on tabs(), which makes its last tab current. */
-    void addTab(QWidget* p_pkPage, TabBatch& p_kBatch);
+    /**
+     * Adds @p p_pkPage as the last tab, titled by the tab count, and makes it
+     * current; with @p p_pkBatch, as a tab of that batch of a load on tabs(),
+     * which makes its last tab current.
+     */
+    void addTab(QWidget* p_pkPage, TabBatch* p_pkBatch = nullptr);
     /**
      * Asks the user whether the tab at @p p_nIndex goes (the last tab never
      * does). Returns its page, taken out of the tab widget, or null when the
