@@ -699,20 +699,26 @@ struct TreePosition {
     int item;
 };
 
+// Platform family, product line, hardware model, customer, vendor, device
+// manufacturer: the order of the item rows and of identifierFields().
+const TreePosition kTreePositions[6] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {2, 1}};
+
 } // namespace
+
+std::array<const QLineEdit*, 6> SPIDWidget::identifierFields() const
+{
+    return {ui->lineEdit_PlatformFamilyID, ui->lineEdit_ProductLineID, ui->lineEdit_HardwareModelID,
+            ui->lineEdit_CustomerID,       ui->lineEdit_VendorID,      ui->lineEdit_DeviceManufacturerID};
+}
 
 void SPIDWidget::saveTokenToModel(QStandardItem* token)
 {
-    // Platform family, product line, hardware model, customer, vendor,
-    // device manufacturer. Without the platform family's item nothing is
-    // written; a later missing item ends the writing.
-    const TreePosition aPositions[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {2, 1}};
-    const QLineEdit* const aFields[6] = {ui->lineEdit_PlatformFamilyID, ui->lineEdit_ProductLineID,
-                                         ui->lineEdit_HardwareModelID,  ui->lineEdit_CustomerID,
-                                         ui->lineEdit_VendorID,         ui->lineEdit_DeviceManufacturerID};
+    // Without the platform family's item nothing is written; a later
+    // missing item ends the writing.
+    const std::array<const QLineEdit*, 6> aFields = identifierFields();
     QStringList aKept;
     for (int i = 0; i < 6; ++i) {
-        QStandardItem* pkItem = TokenModel::item(token, aPositions[i].subgroup, aPositions[i].item);
+        QStandardItem* pkItem = TokenModel::item(token, kTreePositions[i].subgroup, kTreePositions[i].item);
         if (pkItem == nullptr)
             break;
         QStandardItem* pkCell = TokenModel::dataValueCell(pkItem);
@@ -737,12 +743,9 @@ void SPIDWidget::saveTokenToModel(QStandardItem* token)
 
 void SPIDWidget::loadTokenFromModel(QStandardItem* token)
 {
-    // Platform family, product line, hardware model, customer, vendor,
-    // device manufacturer.
-    const TreePosition aPositions[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {2, 1}};
     QString aIds[6];
     for (int i = 0; i < 6; ++i) {
-        QStandardItem* pkItem = TokenModel::item(token, aPositions[i].subgroup, aPositions[i].item);
+        QStandardItem* pkItem = TokenModel::item(token, kTreePositions[i].subgroup, kTreePositions[i].item);
         if (pkItem == nullptr)
             return;
         aIds[i] = TokenModel::text(TokenModel::dataValueCell(pkItem));
@@ -788,9 +791,7 @@ void SPIDWidget::saveItemsToModel(QStandardItem* items)
 {
     if (TokenModel::child(items, 0) == nullptr)
         return;
-    const QLineEdit* const aFields[6] = {ui->lineEdit_PlatformFamilyID, ui->lineEdit_ProductLineID,
-                                         ui->lineEdit_HardwareModelID,  ui->lineEdit_CustomerID,
-                                         ui->lineEdit_VendorID,         ui->lineEdit_DeviceManufacturerID};
+    const std::array<const QLineEdit*, 6> aFields = identifierFields();
     QStringList aKept;
     for (int r = 0; r < 6; ++r) {
         QStandardItem* pkItem = TokenModel::child(items, r);

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QXmlQuery>
 
+#include <array>
+
 class QComboBox;
 class QLineEdit;
 class QStandardItem;
@@ -117,6 +119,8 @@ private slots:
 
 private:
     QString fieldID(const QLineEdit* p_pkField, bool p_bSwap) const;
+    /** The six identifier fields in the order of the item rows: family, product line, model, customer, vendor, manufacturer. */
+    std::array<const QLineEdit*, 6> identifierFields() const;
     /** The identifier an item row's value cell holds ("(h)" and four digits), or empty. */
     QString itemRowID(const QStandardItem* p_pkCell) const;
     QString keptLine(const char* p_pkName, const QString& p_sShown) const;

@@ -53,8 +53,8 @@ QValidator::State VRLMagicValidator::validate(QString& input, int& pos) const
         if (bytes.size() > kMagicSize)
             return Invalid;
     } else {
-        // Digits only: QString::toUInt would also take a "0x" prefix, a sign
-        // or blanks around the digits, none of which the stored value can hold.
+        // Digits only: HexNumber would also take a "0x" prefix or blanks,
+        // neither of which the stored value can hold.
         if (!HexBytes::isHexDigits(input))
             return Invalid;
         const std::optional<quint32> number = HexNumber::read(input);
