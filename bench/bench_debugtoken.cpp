@@ -10,32 +10,6 @@
 
 namespace {
 
-template <typename Family>
-std::unique_ptr<typename Family::Token> generatedToken(int partIds, int knobs)
-{
-    auto token = std::make_unique<typename Family::Token>();
-    token->manifestExtension->tokenType = 3;
-    token->manifestExtension->extensionFlags = 0x81;
-    token->manifestExtension->manufacturingLot = 77;
-    for (int n = 0; n < partIds; ++n) {
-        auto* partId = new typename Family::PartId;
-        for (int i = 0; i < SecureTokenPartIdData::PartIdSize; ++i)
-            partId->partId[i] = static_cast<unsigned char>(n + i);
-        SecureTokenBytes::fromNumber(static_cast<quint32>(n) * 0x1001u, partId->nonce);
-        SecureTokenBytes::fromNumber(static_cast<quint32>(n) * 0x2002u, partId->timeBase);
-        token->manifestExtension->addPartId(partId);
-    }
-    for (int n = 0; n < knobs; ++n) {
-        auto* knob = new typename Family::Knob;
-        knob->knobName = QStringLiteral("Knob %1").arg(n);
-        SecureTokenBytes::fromNumber(0x6E2D0000u + static_cast<quint32>(n), knob->knobId);
-        SecureTokenBytes::fromNumber(static_cast<quint32>(n) * 0x01010101u, knob->knobData);
-        knob->activated = n % 2 == 0;
-        token->payload->addKnob(knob);
-    }
-    return token;
-}
-
 // Load and save as a host does them: the factory builds the editor on the
 // token, the event loop shows it, later the host asks for the token back.
 // The destruction is not timed.
@@ -77,11 +51,11 @@ double reloadShown(typename Family::Token* p_pkToken)
 template <typename Family>
 void measure(const BenchTimer::Cases& p_kCases, const QString& family)
 {
-    const auto warmUp = generatedToken<Family>(8, 8);
-    const auto half = generatedToken<Family>(32, 32);
-    const auto full = generatedToken<Family>(64, 64);
-    const auto wide128 = generatedToken<Family>(128, 128);
-    const auto wide256 = generatedToken<Family>(256, 256);
+    const auto warmUp = DebugFamilies::numberedToken<Family>(8, 8);
+    const auto half = DebugFamilies::numberedToken<Family>(32, 32);
+    const auto full = DebugFamilies::numberedToken<Family>(64, 64);
+    const auto wide128 = DebugFamilies::numberedToken<Family>(128, 128);
+    const auto wide256 = DebugFamilies::numberedToken<Family>(256, 256);
     loadAndSave<Family>(warmUp.get()); // warms up the styles and the first widget of each kind
 
     const QString prefix = family.toLower() + QLatin1Char('-');

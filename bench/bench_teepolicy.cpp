@@ -13,18 +13,6 @@
 
 namespace {
 
-std::unique_ptr<QStandardItemModel> tokenWithProfiles(int count)
-{
-    QList<TeeTokenBuilder::Profile> tokenProfiles;
-    QList<TeeTokenBuilder::Profile> bootTargets;
-    for (int n = 0; n < count; ++n) {
-        tokenProfiles << TeeTokenBuilder::tokenProfile(n);
-        bootTargets << TeeTokenBuilder::bootTargetProfile(n);
-    }
-    return std::unique_ptr<QStandardItemModel>(
-        TeeTokenBuilder().tokenProfiles(tokenProfiles).bootTargetProfiles(bootTargets).build());
-}
-
 // Load and save as a host does them: the editor is built and shown by the
 // event loop, given the token, later asked for it back. The editor owns what
 // it accepts, so each run gets a token of its own; only the load (with the
@@ -38,7 +26,7 @@ double loadAndSave(int profiles)
             editor = std::make_unique<SimplifiedTeePolicyTokenWidget>();
             editor->show();
             QCoreApplication::processEvents();
-            model = tokenWithProfiles(profiles).release();
+            model = TeeTokenBuilder::withProfiles(profiles);
         },
         [&] {
             editor->setModel(model);
@@ -59,10 +47,10 @@ double reloadShown(int profiles)
         [&] {
             editor = std::make_unique<SimplifiedTeePolicyTokenWidget>();
             editor->show();
-            first = tokenWithProfiles(profiles);
+            first.reset(TeeTokenBuilder::withProfiles(profiles));
             editor->setModel(first.get());
             QCoreApplication::processEvents();
-            second = tokenWithProfiles(profiles).release();
+            second = TeeTokenBuilder::withProfiles(profiles);
         },
         [&] {
             editor->setModel(second);

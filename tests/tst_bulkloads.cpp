@@ -308,42 +308,6 @@ std::unique_ptr<QStandardItemModel> customOemToken(int p_nSubgroups, int p_nItem
     return builder.build();
 }
 
-std::unique_ptr<QStandardItemModel> teeToken(int p_nProfiles)
-{
-    QList<TeeTokenBuilder::Profile> tokenProfiles;
-    QList<TeeTokenBuilder::Profile> bootTargets;
-    for (int n = 0; n < p_nProfiles; ++n) {
-        tokenProfiles << TeeTokenBuilder::tokenProfile(n);
-        TeeTokenBuilder::Profile bootTarget = TeeTokenBuilder::bootTargetProfile(n);
-        bootTargets << bootTarget;
-    }
-    return std::unique_ptr<QStandardItemModel>(
-        TeeTokenBuilder().tokenProfiles(tokenProfiles).bootTargetProfiles(bootTargets).build());
-}
-
-template <typename Family>
-std::unique_ptr<typename Family::Token> makeDebugToken(int p_nPartIds, int p_nKnobs)
-{
-    auto token = std::make_unique<typename Family::Token>();
-    token->manifestExtension->tokenType = 3;
-    token->manifestExtension->extensionFlags = 0x81;
-    for (int n = 0; n < p_nPartIds; ++n) {
-        auto* partId = new typename Family::PartId;
-        for (int i = 0; i < SecureTokenPartIdData::PartIdSize; ++i)
-            partId->partId[i] = static_cast<unsigned char>(n + i);
-        SecureTokenBytes::fromNumber(static_cast<quint32>(n) * 0x1001u, partId->nonce);
-        token->manifestExtension->addPartId(partId);
-    }
-    for (int n = 0; n < p_nKnobs; ++n) {
-        auto* knob = new typename Family::Knob;
-        knob->knobName = QStringLiteral("Knob && %1").arg(n);
-        SecureTokenBytes::fromNumber(0x6E2D0000u + static_cast<quint32>(n), knob->knobId);
-        knob->activated = n % 2 == 0;
-        token->payload->addKnob(knob);
-    }
-    return token;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Scenario)
@@ -427,11 +391,11 @@ void tst_BulkLoads::teePolicy()
     // The editor owns each token it accepts; the reload hands it a second one.
     QStandardItemModel* first = nullptr;
     editor.load = [&](QWidget* p_pkEditor) {
-        first = teeToken(size.at(0)).release();
+        first = TeeTokenBuilder::withProfiles(size.at(0));
         static_cast<SimplifiedTeePolicyTokenWidget*>(p_pkEditor)->setModel(first);
     };
     editor.reload = [&](QWidget* p_pkEditor) {
-        static_cast<SimplifiedTeePolicyTokenWidget*>(p_pkEditor)->setModel(teeToken(size.at(0)).release());
+        static_cast<SimplifiedTeePolicyTokenWidget*>(p_pkEditor)->setModel(TeeTokenBuilder::withProfiles(size.at(0)));
         delete first;
         first = nullptr;
     };
@@ -482,7 +446,7 @@ void tst_BulkLoads::debugToken()
         using Token = typename Family::Token;
         using TokenEditor = typename Family::TokenEditor;
         // One token for both runs: the snapshots name its objects by address.
-        const auto token = makeDebugToken<Family>(size.at(0), size.at(1));
+        const auto token = DebugFamilies::numberedToken<Family>(size.at(0), size.at(1));
         EditorCase editor;
         editor.create = [&]() -> QWidget* { return Family::open(token.get()); };
         editor.load = [](QWidget*) {};

@@ -15,6 +15,7 @@
 #include "ModalDriver.h"
 #include "SimplifiedTeePolicyTokenWidget.h"
 #include "TeeTokenBuilder.h"
+#include "TokenValue.h"
 #include "WidgetProbes.h"
 
 #include <QComboBox>
@@ -94,12 +95,13 @@ void openBootTarget(Subject& p_kSubject, const QString& p_sStored)
 // the format from the prefix, the text without it.
 void openFieldEditor(Subject& p_kSubject, const QString& p_sStored)
 {
+    const TokenValue stored = TokenValue::parse(p_sStored);
     int format = FieldEditor::Decimal;
-    QString text = p_sStored;
-    if (p_sStored.startsWith(QLatin1String("(h)")) || p_sStored.startsWith(QLatin1String("(s)"))) {
-        format = p_sStored.startsWith(QLatin1String("(h)")) ? FieldEditor::Hexadecimal : FieldEditor::Text;
-        text = p_sStored.mid(3);
-    }
+    if (stored.is(TokenValue::Hexadecimal))
+        format = FieldEditor::Hexadecimal;
+    else if (stored.is(TokenValue::Text))
+        format = FieldEditor::Text;
+    const QString text = format == FieldEditor::Decimal ? p_sStored : stored.body();
     p_kSubject.owner.reset(new FieldEditor(4, format, text));
     p_kSubject.field = WidgetProbes::field(p_kSubject.owner.get(), QStringLiteral("lineEdit_Value"));
     p_kSubject.format = p_kSubject.owner->findChild<QComboBox*>(QStringLiteral("comboBox_EntryFormat"));

@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <memory>
+
 /*
  * The classes of each debug platform family, so that one test body runs
  * over both: withFamily("Svk", [](auto family) { typename
@@ -79,6 +81,37 @@ void withFamily(const QString& p_sFamily, Test&& p_kTest)
         p_kTest(Svk{});
     else
         p_kTest(Tmz{});
+}
+
+/**
+ * A token of @p Family with @p p_nPartIds part IDs and @p p_nKnobs knobs,
+ * each numbered from 0 into its bytes; knob n is named "Knob && n" (an "&"
+ * that a tab title must show as it is) and every other one is activated.
+ */
+template <typename Family>
+std::unique_ptr<typename Family::Token> numberedToken(int p_nPartIds, int p_nKnobs)
+{
+    auto token = std::make_unique<typename Family::Token>();
+    token->manifestExtension->tokenType = 3;
+    token->manifestExtension->extensionFlags = 0x81;
+    token->manifestExtension->manufacturingLot = 77;
+    for (int n = 0; n < p_nPartIds; ++n) {
+        auto* partId = new typename Family::PartId;
+        for (int i = 0; i < SecureTokenPartIdData::PartIdSize; ++i)
+            partId->partId[i] = static_cast<unsigned char>(n + i);
+        SecureTokenBytes::fromNumber(static_cast<quint32>(n) * 0x1001u, partId->nonce);
+        SecureTokenBytes::fromNumber(static_cast<quint32>(n) * 0x2002u, partId->timeBase);
+        token->manifestExtension->addPartId(partId);
+    }
+    for (int n = 0; n < p_nKnobs; ++n) {
+        auto* knob = new typename Family::Knob;
+        knob->knobName = QStringLiteral("Knob && %1").arg(n);
+        SecureTokenBytes::fromNumber(0x6E2D0000u + static_cast<quint32>(n), knob->knobId);
+        SecureTokenBytes::fromNumber(static_cast<quint32>(n) * 0x01010101u, knob->knobData);
+        knob->activated = n % 2 == 0;
+        token->payload->addKnob(knob);
+    }
+    return token;
 }
 
 /** The line edit "lineEdit_<p_sName>" below @p p_pkWidget, or null. */

@@ -88,6 +88,17 @@ TeeTokenBuilder::Profile TeeTokenBuilder::tokenProfile(int n)
     return p;
 }
 
+QStandardItemModel* TeeTokenBuilder::withProfiles(int count)
+{
+    QList<Profile> tokens;
+    QList<Profile> bootTargets;
+    for (int n = 0; n < count; ++n) {
+        tokens << tokenProfile(n);
+        bootTargets << bootTargetProfile(n);
+    }
+    return TeeTokenBuilder().tokenProfiles(tokens).bootTargetProfiles(bootTargets).build();
+}
+
 TeeTokenBuilder::Profile TeeTokenBuilder::bootTargetProfile(int n)
 {
     Profile p;

@@ -49,6 +49,8 @@ public:
     /** Default token profile @p n and boot-target profile @p n (n from 0). */
     static Profile tokenProfile(int n);
     static Profile bootTargetProfile(int n);
+    /** A full token with the default token and boot-target profiles 0 to @p count - 1; owned by the caller. */
+    static QStandardItemModel* withProfiles(int count);
     /** The stored SPID item value of row @p row (0 to 5) for identifier @p id (4 digits, low byte first). */
     static QString spidItemValue(int row, const QString& id);
 
